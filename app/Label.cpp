@@ -1,0 +1,47 @@
+#include "app/Label.h"
+
+#include <QPainter>
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setForeColor(const QColor& color) {
+    foreColor_ = color;
+    update();
+}
+
+void Label::setBackColor(const QColor& color) {
+    backColor_ = color;
+    update();
+}
+
+void Label::setOpaque(bool opaque) {
+    opaque_ = opaque;
+    update();
+}
+
+void Label::setBorder(bool border) {
+    border_ = border;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect box = rect();
+    if (opaque_)
+        painter.fillRect(box, backColor_);
+    QRect inner = box;
+    if (border_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        inner = box.adjusted(2, 1, -2, -1);
+    }
+    painter.setPen(foreColor_);
+    painter.setFont(font());
+    int flags = int(alignment());
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    painter.drawText(inner, flags, text());
+}

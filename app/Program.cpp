@@ -1,0 +1,39 @@
+#include "app/Program.h"
+
+#include "clock/Form1.h"
+#include "options/OptionsDialog.h"
+#include "setup/Dialog.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+// The pictures and sounds live in a static library, whose resource
+// registration the linker would otherwise drop.
+static void LoadResources() { Q_INIT_RESOURCE(resources); }
+
+Program::Program(Platform& platform)
+    : platform_(platform), log_(platform.wallClock, platform.logDirectory),
+      dialog_([this] { return new Dialog(*this); }),
+      options_([this] { return new OptionsDialog(*this); }) {
+    LoadResources();
+}
+
+Program::~Program() = default;
+
+Dialog& Program::dialog() { return dialog_.get(); }
+
+OptionsDialog& Program::options() { return options_.get(); }
+
+void Program::start() {
+    form1_ = std::make_unique<Form1>(*this);
+    form1_->Initialize();
+    form1_->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = form1_->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form1_->move(frame.topLeft());
+    }
+    form1_->show();
+    form1_->CommSet->setFocus();
+}

@@ -1,0 +1,38 @@
+#include "clock/Form1.h"
+
+#include "app/Program.h"
+#include "clock/NewGameSetup.h"
+#include "options/OptionsDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+
+void Form1::Initialize() {
+    program_.state().RightPlayerName = QStringLiteral("Right");
+    program_.state().LeftPlayerName = QStringLiteral("Left");
+    NewGameSetup(program_, True16);
+}
+
+void Form1::connectHandlers() {
+    connect(CommReset, &QPushButton::clicked, this, &Form1::CommReset_Click);
+    connect(mnuFileReset, &QAction::triggered, this, &Form1::mnuFileReset_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &Form1::mnuFileExit_Click);
+}
+
+void Form1::CommReset_Click() {
+    NewGameSetup(program_, False16);
+    if (program_.options().CheckToLog->isChecked())
+        program_.log().WriteLogLine(program_.platform().wallClock.now(), 0,
+                                    QStringLiteral(" Game reset  "), 0, 0, True16);
+}
+
+void Form1::mnuFileReset_Click() { CommReset_Click(); }
+
+void Form1::mnuFileExit_Click() { program_.platform().programEnd.endNow(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    program_.platform().programEnd.endNow();
+}

@@ -1,0 +1,100 @@
+#include "clock/NewGameSetup.h"
+
+#include "app/Label.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "clock/FieldValue.h"
+#include "clock/Form1.h"
+#include "options/OptionsDialog.h"
+#include "setup/Dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A field that holds no 16-bit number counts as 0.
+qint16 TimeFieldValue(const QString& text) { return FieldValue(text).value_or(0); }
+
+struct TimeSetting {
+    qint16 hours;
+    qint16 minutes;
+};
+
+void ShowInitialFace(const ClockFace& face, const TimeSetting& time) {
+    face.colon1->setVisible(true);
+    face.hours->setVisible(true);
+    face.hours->setText(QString::number(time.hours));
+    face.minutes->setText(QString::number(time.minutes));
+    face.seconds->setText(QStringLiteral("00"));
+    for (Label* digits : {face.minutes, face.seconds}) {
+        digits->setForeColor(face.digitColor);
+        digits->setBackColor(Bgr(0xE0E0E0));
+    }
+    face.colon2->setForeColor(face.digitColor);
+}
+
+} // namespace
+
+void NewGameSetup(Program& program, qint16 bWriteHeader) {
+    GameState& state = program.state();
+    Form1& form = program.form1();
+
+    form.Command1->setEnabled(true);
+    form.Command2->setEnabled(true);
+    form.CommPause->setEnabled(false);
+    form.mnuGamePause->setEnabled(false);
+
+    state.GameStarted = False16;
+    state.FirstMovePending = False16;
+    state.GamePaused = False16;
+
+    // The first read of a field creates the dialog, hidden, with its Load run.
+    TimeSetting left{TimeFieldValue(program.dialog().Combo1->currentText()),
+                     TimeFieldValue(program.dialog().Text2->text())};
+    TimeSetting right{TimeFieldValue(program.dialog().Combo2->currentText()),
+                      TimeFieldValue(program.dialog().Text4->text())};
+    for (TimeSetting* time : {&left, &right})
+        if (time->hours == 0 && time->minutes == 0)
+            time->minutes = 5;
+
+    state.LeftTenths = 600 * (60 * qint32(left.hours) + qint32(left.minutes));
+    state.RightTenths = 600 * (60 * qint32(right.hours) + qint32(right.minutes));
+    state.ZeitnotLimit = (state.LeftTenths < 6000 || state.RightTenths < 6000) ? 600 : 1800;
+
+    ShowInitialFace(form.side(Side::Left).face, left);
+    form.lblDecSecLeft->setText(QStringLiteral("0"));
+    form.lblDecSecRight->setText(QStringLiteral("0"));
+    ShowInitialFace(form.side(Side::Right).face, right);
+
+    form.mnuGameLeft->setEnabled(true);
+    form.mnuGameRight->setEnabled(true);
+    form.mnuPref->setEnabled(true);
+    form.CommSet->setEnabled(true);
+
+    state.LeftMoves = 0;
+    state.RightMoves = 0;
+    form.MovesLeft->setText(QStringLiteral("0"));
+    form.MovesRight->setText(QStringLiteral("0"));
+
+    form.Timer1->stop();
+    form.Timer2->stop();
+
+    for (Label* overlay : {form.Label3, form.Label4}) {
+        overlay->setOpaque(false);
+        overlay->setText(QString());
+    }
+
+    // The first read of a switch creates the options window, hidden.
+    if (program.options().CheckToLog->isChecked() && bWriteHeader == True16)
+        program.log().WriteLogHeader();
+
+    const bool hideTenths = program.options().CheckToHide->isChecked();
+    for (Label* label :
+         {form.lblCountdown1, form.lblCountdown2, form.lblDecSecLeft, form.lblDecSecRight})
+        label->setVisible(!hideTenths);
+}

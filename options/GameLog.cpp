@@ -1,0 +1,82 @@
+#include "options/GameLog.h"
+
+#include "app/Platform.h"
+
+#include <QDir>
+#include <QFile>
+
+QString LogFileName(const QDate& date) {
+    return QStringLiteral("vemk%1%2.txt").arg(date.month()).arg(date.day());
+}
+
+QString GeneralDateText(const QDateTime& when, const QLocale& locale,
+                        const QString& shortDateFormat, const QString& longTimeFormat) {
+    const QString date = locale.toString(when.date(), shortDateFormat);
+    const QTime t = when.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return date;
+    return date + QLatin1Char(' ') + locale.toString(when.time(), longTimeFormat);
+}
+
+QString LongTimeFormatWithoutZone(const QLocale& locale) {
+    // Drop every unquoted 't' (the zone name) together with the blanks before it.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) {
+            while (out.endsWith(QLatin1Char(' ')))
+                out.chop(1);
+            continue;
+        }
+        out += c;
+    }
+    return out.trimmed();
+}
+
+QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
+    return GeneralDateText(when, locale, locale.dateFormat(QLocale::ShortFormat),
+                           LongTimeFormatWithoutZone(locale));
+}
+
+GameLog::GameLog(const WallClock& clock, QString directory, QLocale locale)
+    : clock_(clock), directory_(std::move(directory)), locale_(std::move(locale)) {}
+
+QString GameLog::currentFilePath() const {
+    const QString name = LogFileName(clock_.now().date());
+    return directory_.isEmpty() ? name : QDir(directory_).filePath(name);
+}
+
+void GameLog::WriteLogHeader() {
+    // Appended, never emptied: a day's earlier games (and another date's that
+    // share the name) stay in the file.
+    append(QStringLiteral("Welcome to Tempovar by Brenwick!\r\n") + QStringLiteral("It is ") +
+           GeneralDateText(clock_.now(), locale_) + QStringLiteral(" now\r\n"));
+}
+
+void GameLog::WriteLogLine(const QDateTime& dWhen, qint16 iMoveNo, const QString& sText,
+                           qint32 vMinutes, qint32 vSeconds, qint16 bEventLine) {
+    const QString stamp = GeneralDateText(dWhen, locale_).right(8);
+    const QString tail = bEventLine != 0
+                             ? QStringLiteral(" ")
+                             : QStringLiteral("%1:%2 elapsed").arg(vMinutes).arg(vSeconds);
+    append(stamp + QStringLiteral(" Move ") + QString::number(iMoveNo) + sText + tail +
+           QStringLiteral("\r\n"));
+}
+
+void GameLog::append(const QString& lines) {
+    const QString path = currentFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qWarning("Game log: cannot open %s: %s", qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+        return;
+    }
+    const QByteArray bytes = lines.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        qWarning("Game log: cannot write %s: %s", qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+    file.close();
+}

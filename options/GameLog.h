@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+class WallClock;
+
+// "vemk" + month + day + ".txt", no leading zeros: 25 January and 5 December
+// share vemk125.txt.
+QString LogFileName(const QDate& date);
+
+// The general date text: the short date, a blank and the time of day with
+// seconds; the date alone at exactly midnight.
+QString GeneralDateText(const QDateTime& when, const QLocale& locale,
+                        const QString& shortDateFormat, const QString& longTimeFormat);
+QString GeneralDateText(const QDateTime& when, const QLocale& locale);
+// The locale's long time format without its time-zone name.
+QString LongTimeFormatWithoutZone(const QLocale& locale);
+
+// The day's game log: a plain text file in the given folder, opened, appended
+// to and closed for every entry. A failed write is reported on standard error
+// and the game goes on.
+class GameLog {
+public:
+    GameLog(const WallClock& clock, QString directory, QLocale locale = QLocale());
+
+    // Appends the two header lines that start a game's record.
+    void WriteLogHeader();
+    // Appends one entry: an event line when bEventLine is not 0, else a
+    // duration line "M:S elapsed".
+    void WriteLogLine(const QDateTime& dWhen, qint16 iMoveNo, const QString& sText,
+                      qint32 vMinutes, qint32 vSeconds, qint16 bEventLine);
+
+    // Where today's entries go.
+    QString currentFilePath() const;
+
+private:
+    void append(const QString& lines);
+
+    const WallClock& clock_;
+    QString directory_;
+    QLocale locale_;
+};

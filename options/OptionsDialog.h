@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class Program;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// The options window. Its three check boxes are the program's switches,
+// read by the rest of the clock at the moment each is needed.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OptionsDialog(Program& program);
+
+    // Controls, as the window's design names them.
+    QPushButton* CloseButton = nullptr;
+    QCheckBox* CheckToMute = nullptr; // checked: no sound cue plays
+    QCheckBox* CheckToLog = nullptr;  // checked: the game log is written
+    QLineEdit* txtLogFilePath = nullptr;
+    QCheckBox* CheckToHide = nullptr; // checked: the tenths display is hidden
+    QGroupBox* FrameGameOpt = nullptr;
+    QGroupBox* Frame1 = nullptr;
+
+    // The log file name formed when logging was last switched on.
+    QString OptLogFileName;
+
+private:
+    void buildControls();
+
+    Program& program_;
+};

@@ -1,0 +1,68 @@
+// The options window's design: its controls in their places.
+#include "options/OptionsDialog.h"
+
+#include "app/Program.h"
+#include "app/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QCheckBox* MakeSwitch(QWidget* parent, const QString& caption, QRect place, const QString& tip) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setGeometry(place);
+    box->setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
+    box->setToolTip(tip);
+    return box;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Program& program) : program_(program) {
+    setWindowTitle(QStringLiteral("Game Options"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    setFixedSize(TwipsToPixels(3180), TwipsToPixels(1440));
+    buildControls();
+}
+
+void OptionsDialog::buildControls() {
+    const QFont frameFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
+    // The frames only draw a border around the controls that lie over them.
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(TwipsRect(120, 0, 2175, 1335));
+    Frame1->setFont(frameFont);
+    FrameGameOpt = new QGroupBox(QStringLiteral("The name of the log file for this game:"), this);
+    FrameGameOpt->setGeometry(TwipsRect(120, 1440, 3015, 615));
+    FrameGameOpt->setFont(frameFont);
+
+    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    CloseButton->setGeometry(TwipsRect(2400, 420, 675, 615));
+    CloseButton->setFont(DesignFont(QStringLiteral("Times New Roman"), 9.75, true));
+    CloseButton->setAutoDefault(true);
+    CheckToMute = MakeSwitch(this, QStringLiteral("&Sound Disabled"), TwipsRect(240, 450, 1935, 435),
+                             QStringLiteral("Check the box to disable sound"));
+    CheckToLog = MakeSwitch(this, QStringLiteral("&Logging Enabled"), TwipsRect(240, 840, 1995, 375),
+                            QStringLiteral("Check the box to enable logging"));
+    txtLogFilePath = new QLineEdit(this);
+    txtLogFilePath->setGeometry(TwipsRect(240, 1680, 2775, 315));
+    txtLogFilePath->setFont(frameFont);
+    txtLogFilePath->setReadOnly(true);
+    QPalette grey = txtLogFilePath->palette();
+    grey.setColor(QPalette::Base, Bgr(0xE0E0E0));
+    txtLogFilePath->setPalette(grey);
+    txtLogFilePath->hide();
+    CheckToHide = MakeSwitch(this, QStringLiteral("&Hide countdown"), TwipsRect(240, 120, 1935, 375),
+                             QString());
+
+    setTabOrder(CloseButton, CheckToMute);
+    setTabOrder(CheckToMute, CheckToLog);
+    setTabOrder(CheckToLog, txtLogFilePath);
+    setTabOrder(txtLogFilePath, CheckToHide);
+    CloseButton->setFocus();
+}

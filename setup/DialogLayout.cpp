@@ -1,0 +1,111 @@
+// The dialog's design: its controls in their places and initial contents.
+#include "setup/Dialog.h"
+
+#include "app/Program.h"
+#include "app/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, QRect place, const QFont& font) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(place);
+    frame->setFont(font);
+    return frame;
+}
+
+QComboBox* MakeHours(QWidget* parent, QRect place, const QFont& font) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (int hour = 0; hour <= 9; ++hour)
+        combo->addItem(QString::number(hour));
+    combo->setGeometry(place);
+    combo->setFont(font);
+    return combo;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& text, QRect place, const QFont& font) {
+    auto* box = new QLineEdit(text, parent);
+    box->setGeometry(place);
+    box->setFont(font);
+    return box;
+}
+
+} // namespace
+
+Dialog::Dialog(Program& program) : program_(program) {
+    setWindowTitle(QStringLiteral(" Set initial time or leave default presets"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    setFixedSize(TwipsToPixels(5160), TwipsToPixels(2280));
+    buildControls();
+    Form_Load();
+}
+
+void Dialog::buildControls() {
+    const QFont sideFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont unitFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont fieldFont = DesignFont(QStringLiteral("Arial"), 12);
+    const QFont buttonFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont nameFrameFont = DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true);
+    const QFont nameFont = DesignFont(QStringLiteral("Microsoft Sans Serif"), 12);
+
+    // Frames first, so the fields lying over them are drawn in front.
+    Frame2[1] = MakeFrame(this, QStringLiteral("Left player"), TwipsRect(120, 120, 1935, 1215), sideFont);
+    Frame1[3] = MakeFrame(this, QStringLiteral("hours"), TwipsRect(240, 360, 855, 855), unitFont);
+    Frame1[1] = MakeFrame(this, QStringLiteral("min"), TwipsRect(1200, 360, 735, 855), unitFont);
+    Frame2[0] = MakeFrame(this, QStringLiteral("Right player"), TwipsRect(2160, 120, 1935, 1215), sideFont);
+    Frame1[2] = MakeFrame(this, QStringLiteral("hours"), TwipsRect(2280, 360, 855, 855), unitFont);
+    Frame1[0] = MakeFrame(this, QStringLiteral("min"), TwipsRect(3240, 360, 735, 855), unitFont);
+    FrameLeftPlName = MakeFrame(this, QStringLiteral("Left player's name"),
+                                TwipsRect(120, 1440, 2415, 735), nameFrameFont);
+    FrameRightPlName = MakeFrame(this, QStringLiteral("Right player's name"),
+                                 TwipsRect(2640, 1440, 2415, 735), nameFrameFont);
+
+    Combo1 = MakeHours(this, TwipsRect(360, 600, 630, 390), fieldFont);
+    Text2 = MakeTextBox(this, QStringLiteral("05"), TwipsRect(1320, 600, 495, 420), fieldFont);
+    Combo2 = MakeHours(this, TwipsRect(2400, 600, 615, 390), fieldFont);
+    Text4 = MakeTextBox(this, QStringLiteral("05"), TwipsRect(3360, 600, 495, 420), fieldFont);
+
+    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    OKButton->setGeometry(TwipsRect(4200, 240, 855, 375));
+    OKButton->setFont(buttonFont);
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelButton->setGeometry(TwipsRect(4200, 840, 855, 375));
+    CancelButton->setFont(buttonFont);
+    CancelButton->setAutoDefault(false);
+    OKButton->setAutoDefault(false);
+
+    TxtBxLeftPlNam = MakeTextBox(FrameLeftPlName, QStringLiteral("Left player"),
+                                 TwipsRect(120, 240, 2175, 405), nameFont);
+    TxtBxRightPlNam = MakeTextBox(this, QStringLiteral("Right player"),
+                                  TwipsRect(2760, 1680, 2175, 405), nameFont);
+    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam})
+        name->setMaxLength(15);
+
+    setTabOrder(Text2, Text4);
+    setTabOrder(Text4, Combo1);
+    setTabOrder(Combo1, Combo2);
+    setTabOrder(Combo2, TxtBxLeftPlNam);
+    setTabOrder(TxtBxLeftPlNam, TxtBxRightPlNam);
+    setTabOrder(TxtBxRightPlNam, OKButton);
+    setTabOrder(OKButton, CancelButton);
+    Text2->setFocus();
+}
+
+void Dialog::Form_Load() {
+    Frame2[0]->setTitle(program_.state().RightPlayerName);
+    Frame2[1]->setTitle(program_.state().LeftPlayerName);
+    Combo1->setEditText(QStringLiteral("0"));
+    Text2->setText(QStringLiteral("05"));
+    Combo2->setEditText(QStringLiteral("0"));
+    Text4->setText(QStringLiteral("05"));
+}
