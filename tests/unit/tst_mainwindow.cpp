@@ -1,0 +1,137 @@
+#include "clock/Form1.h"
+#include "options/OptionsDialog.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tabOrderSkipsDisabledButtons_data();
+    void tabOrderSkipsDisabledButtons();
+    void enterAndSpaceClickTheFocusedButton_data();
+    void enterAndSpaceClickTheFocusedButton();
+    void resetKeys();
+    void disabledPauseIgnoresItsKeys();
+    void closingEndsTheProgram();
+
+private:
+    std::unique_ptr<FakeProgram> fake_;
+    Form1* form_ = nullptr;
+};
+
+void TestMainWindow::init() {
+    fake_ = std::make_unique<FakeProgram>();
+    fake_->program->start();
+    form_ = &fake_->program->form1();
+    QApplication::setActiveWindow(form_);
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+}
+
+void TestMainWindow::cleanup() {
+    form_ = nullptr;
+    fake_.reset();
+}
+
+void TestMainWindow::tabOrderSkipsDisabledButtons_data() {
+    QTest::addColumn<bool>("pauseEnabled");
+    QTest::addColumn<QStringList>("forwards");
+    QTest::newRow("ready: Pause disabled")
+        << false << QStringList{"Command2", "Command1", "CommReset", "CommSet", "Command2"};
+    QTest::newRow("running: Pause enabled")
+        << true << QStringList{"Command2", "Command1", "CommPause", "CommReset", "CommSet"};
+}
+
+void TestMainWindow::tabOrderSkipsDisabledButtons() {
+    QFETCH(bool, pauseEnabled);
+    QFETCH(QStringList, forwards);
+
+    const QHash<QWidget*, QString> names{{form_->CommSet, "CommSet"},
+                                         {form_->Command2, "Command2"},
+                                         {form_->Command1, "Command1"},
+                                         {form_->CommPause, "CommPause"},
+                                         {form_->CommReset, "CommReset"}};
+    form_->CommPause->setEnabled(pauseEnabled);
+    QCOMPARE(names.value(QApplication::focusWidget()), QString("CommSet"));
+    QStringList visited;
+    for (int i = 0; i < forwards.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << names.value(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, forwards);
+
+    // Shift+Tab walks the same ring backwards.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(names.value(QApplication::focusWidget()), forwards.at(forwards.size() - 2));
+}
+
+void TestMainWindow::enterAndSpaceClickTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainWindow::enterAndSpaceClickTheFocusedButton() {
+    QFETCH(int, key);
+    QSignalSpy resetClicks(form_->CommReset, &QPushButton::clicked);
+    QSignalSpy setClicks(form_->CommSet, &QPushButton::clicked);
+    form_->CommReset->setFocus();
+    QTest::keyClick(form_->CommReset, Qt::Key(key));
+    QCOMPARE(resetClicks.count(), 1);
+    QCOMPARE(setClicks.count(), 0);
+}
+
+void TestMainWindow::resetKeys() {
+    fake_->program->options().CheckToLog->setChecked(true);
+    fake_->wallClock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 5, 0)));
+    QSignalSpy resetClicks(form_->CommReset, &QPushButton::clicked);
+
+    QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier); // the menu item
+    QCOMPARE(resetClicks.count(), 0);
+    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key
+    QTRY_COMPARE(resetClicks.count(), 1);
+    QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
+                                           "14:05:00 Move 0 Game reset   \r\n"));
+    QVERIFY(form_->isVisible());
+}
+
+void TestMainWindow::disabledPauseIgnoresItsKeys() {
+    QSignalSpy pauseClicks(form_->CommPause, &QPushButton::clicked);
+    QSignalSpy pauseItem(form_->mnuGamePause, &QAction::triggered);
+    QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(300); // an access key clicks its button after a short animation
+    QCOMPARE(pauseClicks.count(), 0);
+    QCOMPARE(pauseItem.count(), 0);
+
+    form_->CommPause->setEnabled(true);
+    form_->mnuGamePause->setEnabled(true);
+    QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(pauseClicks.count(), 1);
+    QCOMPARE(pauseItem.count(), 1);
+}
+
+void TestMainWindow::closingEndsTheProgram() {
+    fake_->program->options().CheckToLog->setChecked(true);
+    QTest::keyClick(form_, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(fake_->end.calls, 1);
+    form_->mnuFileExit->trigger();
+    QCOMPARE(fake_->end.calls, 2);
+    QVERIFY(form_->close());
+    QCOMPARE(fake_->end.calls, 3);
+    // Nothing is asked and nothing is written on the way out.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(fake_->logBytes().isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

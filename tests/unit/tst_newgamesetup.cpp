@@ -1,0 +1,274 @@
+#include "app/Label.h"
+#include "app/Twips.h"
+#include "clock/Form1.h"
+#include "clock/NewGameSetup.h"
+#include "options/OptionsDialog.h"
+#include "setup/Dialog.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Puts a text into a time field as a value left there by earlier editing,
+// without running the field's own checks.
+void Store(QComboBox* combo, const QString& text) {
+    const QSignalBlocker blocker(combo);
+    combo->setEditText(text);
+}
+
+void Store(QLineEdit* box, const QString& text) {
+    const QSignalBlocker blocker(box);
+    box->setText(text);
+}
+
+QStringList Face(Form1& form, Side side) {
+    const ClockFace& face = form.side(side).face;
+    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
+}
+
+const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is ";
+
+} // namespace
+
+class TestNewGameSetup : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp();
+    void timeSettings_data();
+    void timeSettings();
+    void header_data();
+    void header();
+    void resetRestoresTheReadyState();
+    void resetLogsOneLine();
+    void hideTenths();
+};
+
+void TestNewGameSetup::startUp() {
+    FakeProgram fake;
+    fake.program->start();
+    Program& program = *fake.program;
+    Form1& form = program.form1();
+
+    QCOMPARE(program.state().LeftPlayerName, QString("Left"));
+    QCOMPARE(program.state().RightPlayerName, QString("Right"));
+    QCOMPARE(program.state().LeftTenths, 3000);
+    QCOMPARE(program.state().RightTenths, 3000);
+    QCOMPARE(program.state().ZeitnotLimit, qint16(600));
+    QCOMPARE(Face(form, Side::Left), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(Face(form, Side::Right), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(form.MovesLeft->text(), QString("0"));
+    QCOMPARE(form.MovesRight->text(), QString("0"));
+    QCOMPARE(form.LabelLeftName->text(), QString("Left Player"));
+    QCOMPARE(form.LabelNameRight->text(), QString("Right Player"));
+    QCOMPARE(form.windowTitle(), QString(" Tempovar"));
+
+    QVERIFY(form.Command1->isEnabled() && form.Command2->isEnabled() && form.CommSet->isEnabled());
+    QVERIFY(!form.CommPause->isEnabled() && !form.mnuGamePause->isEnabled());
+    QVERIFY(form.mnuGameLeft->isEnabled() && form.mnuGameRight->isEnabled() && form.mnuPref->isEnabled());
+    QVERIFY(!form.Timer1->isActive() && !form.Timer2->isActive());
+    QVERIFY(!form.Label3->isOpaque() && form.Label3->text().isEmpty());
+
+    // Both windows the set-up reads exist, hidden, with their initial contents.
+    QVERIFY(program.dialogSlot().exists() && program.dialog().isHidden());
+    QCOMPARE(program.dialog().Frame2[0]->title(), QString("Right"));
+    QCOMPARE(program.dialog().Frame2[1]->title(), QString("Left"));
+    QCOMPARE(program.dialog().TxtBxLeftPlNam->text(), QString("Left player"));
+    QVERIFY(program.optionsSlot().exists() && program.options().isHidden());
+    QVERIFY(!program.options().CheckToLog->isChecked());
+    QVERIFY(fake.logBytes().isEmpty());
+
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.centralWidget()->size(), QSize(TwipsToPixels(8505), TwipsToPixels(4245)));
+    QCOMPARE(QApplication::focusWidget(), form.CommSet);
+}
+
+void TestNewGameSetup::timeSettings_data() {
+    QTest::addColumn<QStringList>("fields"); // Combo1, Text2, Combo2, Text4
+    QTest::addColumn<int>("leftTenths");
+    QTest::addColumn<int>("rightTenths");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("leftFace"); // hours, minutes
+    QTest::addColumn<QStringList>("rightFace");
+
+    QTest::newRow("0:00 counts as 5 minutes")
+        << QStringList{"0", "0", "0", "20"} << 3000 << 12000 << 600 << QStringList{"0", "5"}
+        << QStringList{"0", "20"};
+    QTest::newRow("10 minutes is not below the limit")
+        << QStringList{"0", "10", "0", "10"} << 6000 << 6000 << 1800 << QStringList{"0", "10"}
+        << QStringList{"0", "10"};
+    QTest::newRow("one short side lowers both")
+        << QStringList{"0", "9", "2", "0"} << 5400 << 72000 << 600 << QStringList{"0", "9"}
+        << QStringList{"2", "0"};
+    QTest::newRow("longest setting")
+        << QStringList{"9", "59", "9", "59"} << 359400 << 359400 << 1800 << QStringList{"9", "59"}
+        << QStringList{"9", "59"};
+    QTest::newRow("75 minutes used unchanged")
+        << QStringList{"0", "75", "0", "05"} << 45000 << 3000 << 600 << QStringList{"0", "75"}
+        << QStringList{"0", "5"};
+    QTest::newRow("fraction rounds half to even")
+        << QStringList{"0", "10.5", "1", "2.5"} << 6000 << 37200 << 1800 << QStringList{"0", "10"}
+        << QStringList{"1", "2"};
+    QTest::newRow("no number counts as 0")
+        << QStringList{"1", "x", "abc", "99999"} << 36000 << 3000 << 600 << QStringList{"1", "0"}
+        << QStringList{"0", "5"};
+}
+
+void TestNewGameSetup::timeSettings() {
+    QFETCH(QStringList, fields);
+    QFETCH(int, leftTenths);
+    QFETCH(int, rightTenths);
+    QFETCH(int, limit);
+    QFETCH(QStringList, leftFace);
+    QFETCH(QStringList, rightFace);
+
+    FakeProgram fake;
+    fake.program->start();
+    Program& program = *fake.program;
+    Store(program.dialog().Combo1, fields[0]);
+    Store(program.dialog().Text2, fields[1]);
+    Store(program.dialog().Combo2, fields[2]);
+    Store(program.dialog().Text4, fields[3]);
+    NewGameSetup(program, 0);
+
+    QCOMPARE(program.state().LeftTenths, leftTenths);
+    QCOMPARE(program.state().RightTenths, rightTenths);
+    QCOMPARE(int(program.state().ZeitnotLimit), limit);
+    QCOMPARE(Face(program.form1(), Side::Left), leftFace + QStringList({"00", "0"}));
+    QCOMPARE(Face(program.form1(), Side::Right), rightFace + QStringList({"00", "0"}));
+}
+
+void TestNewGameSetup::header_data() {
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("logging");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("-1, logging on") << -1 << true << true;
+    QTest::newRow("-1, logging off") << -1 << false << false;
+    QTest::newRow("0, logging on") << 0 << true << false;
+    QTest::newRow("1, logging on") << 1 << true << false;
+}
+
+void TestNewGameSetup::header() {
+    QFETCH(int, flag);
+    QFETCH(bool, logging);
+    QFETCH(bool, written);
+
+    FakeProgram fake;
+    fake.program->start();
+    fake.program->options().CheckToLog->setChecked(logging);
+    NewGameSetup(*fake.program, qint16(flag));
+    QCOMPARE(fake.logBytes().startsWith(Header), written);
+    if (!written)
+        QVERIFY(fake.logBytes().isEmpty());
+}
+
+void TestNewGameSetup::resetRestoresTheReadyState() {
+    FakeProgram fake;
+    fake.program->start();
+    Program& program = *fake.program;
+    Form1& form = program.form1();
+    GameState& state = program.state();
+
+    // A game in its last stage: low-time look on both faces, one flag fallen.
+    for (Side side : {Side::Left, Side::Right}) {
+        const ClockFace& face = form.side(side).face;
+        face.hours->hide();
+        face.colon1->hide();
+        for (Label* digits : {face.minutes, face.seconds}) {
+            digits->setForeColor(Bgr(0x0000FF));
+            digits->setBackColor(Bgr(0x00FFFF));
+        }
+        face.colon2->setForeColor(Bgr(0x0000FF));
+    }
+    form.Label4->setOpaque(true);
+    form.Label4->setBackColor(Bgr(0x000000));
+    form.Label4->setText("Over");
+    form.Command1->setEnabled(false);
+    form.Command2->setEnabled(false);
+    form.mnuGameLeft->setEnabled(false);
+    form.CommPause->setEnabled(true);
+    form.mnuGamePause->setEnabled(true);
+    form.CommSet->setEnabled(false);
+    form.mnuPref->setEnabled(false);
+    form.Timer2->start();
+    state.GameStarted = True16;
+    state.GamePaused = True16;
+    state.FirstMovePending = True16;
+    state.LeftMoves = 30;
+    state.RightMoves = 29;
+    form.MovesLeft->setText("30");
+
+    form.CommReset_Click();
+
+    for (Side side : {Side::Left, Side::Right}) {
+        const ClockFace& face = form.side(side).face;
+        QVERIFY(!face.hours->isHidden() && !face.colon1->isHidden());
+        QCOMPARE(face.minutes->foreColor(), face.digitColor);
+        QCOMPARE(face.seconds->foreColor(), face.digitColor);
+        QCOMPARE(face.minutes->backColor(), Bgr(0xE0E0E0));
+        QCOMPARE(face.seconds->backColor(), Bgr(0xE0E0E0));
+        QCOMPARE(face.colon2->foreColor(), face.digitColor);
+        QVERIFY(!face.overlay->isOpaque());
+        QVERIFY(face.overlay->text().isEmpty());
+    }
+    QCOMPARE(form.lblMinLeft->foreColor(), Bgr(0xFF0000));
+    QCOMPARE(form.lblMinRight->foreColor(), Bgr(0xC000C0));
+    QVERIFY(form.Command1->isEnabled() && form.Command2->isEnabled());
+    QVERIFY(form.mnuGameLeft->isEnabled() && form.mnuGameRight->isEnabled());
+    QVERIFY(!form.CommPause->isEnabled() && !form.mnuGamePause->isEnabled());
+    QVERIFY(form.CommSet->isEnabled() && form.mnuPref->isEnabled());
+    QVERIFY(!form.Timer1->isActive() && !form.Timer2->isActive());
+    QCOMPARE(state.GameStarted, False16);
+    QCOMPARE(state.GamePaused, False16);
+    QCOMPARE(state.FirstMovePending, False16);
+    QCOMPARE(state.LeftMoves, qint16(0));
+    QCOMPARE(form.MovesLeft->text(), QString("0"));
+    QCOMPARE(state.LeftPlayerName, QString("Left"));
+}
+
+void TestNewGameSetup::resetLogsOneLine() {
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+
+    form.CommReset_Click();
+    QVERIFY(fake.logBytes().isEmpty());
+
+    fake.program->options().CheckToLog->setChecked(true);
+    fake.wallClock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 5, 0)));
+    form.CommReset_Click();
+    form.mnuFileReset->trigger();
+    QCOMPARE(fake.logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
+                                         "14:05:00 Move 0 Game reset   \r\n"));
+    QCOMPARE(fake.end.calls, 0);
+}
+
+void TestNewGameSetup::hideTenths() {
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    const QList<Label*> tenths{form.lblCountdown1, form.lblCountdown2, form.lblDecSecLeft,
+                               form.lblDecSecRight};
+
+    fake.program->options().CheckToHide->setChecked(true);
+    for (Label* label : tenths)
+        QVERIFY(!label->isHidden()); // only the next new game hides them
+    NewGameSetup(*fake.program, 0);
+    for (Label* label : tenths)
+        QVERIFY(label->isHidden());
+    fake.program->options().CheckToHide->setChecked(false);
+    NewGameSetup(*fake.program, 0);
+    for (Label* label : tenths)
+        QVERIFY(!label->isHidden());
+}
+
+QTEST_MAIN(TestNewGameSetup)
+#include "tst_newgamesetup.moc"
