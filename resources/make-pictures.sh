@@ -15,3 +15,6 @@ convert -size 32x32 xc:none \
 # Tile: soft grey marble-like noise, greyscale progressive JPEG, 98 x 66.
 convert -size 98x66 -seed 7 plasma:grey60-grey30 -blur 0x1 -colorspace Gray \
   -type Grayscale -interlace JPEG -quality 75 -strip tile.jpg
+
+# The same icon as a PNG for the desktop's icon theme.
+convert tempovar.ico -strip tempovar.png
