@@ -18,6 +18,7 @@ void Form1::Initialize() {
 void Form1::connectHandlers() {
     connect(CommReset, &QPushButton::clicked, this, &Form1::CommReset_Click);
     connect(mnuFileReset, &QAction::triggered, this, &Form1::mnuFileReset_Click);
+    connect(mnuPref, &QAction::triggered, this, &Form1::mnuPref_Click);
     connect(mnuFileExit, &QAction::triggered, this, &Form1::mnuFileExit_Click);
 }
 

@@ -27,6 +27,7 @@ public:
     // Handlers.
     void CommReset_Click();
     void mnuFileReset_Click();
+    void mnuPref_Click();
     void mnuFileExit_Click();
 
     // Controls, as the window's design names them.

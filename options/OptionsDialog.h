@@ -4,7 +4,9 @@
 
 class Program;
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -14,6 +16,10 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     explicit OptionsDialog(Program& program);
+
+    // Handlers.
+    void CheckToLog_Click();
+    void CloseButton_Click();
 
     // Controls, as the window's design names them.
     QPushButton* CloseButton = nullptr;
@@ -27,8 +33,15 @@ public:
     // The log file name formed when logging was last switched on.
     QString OptLogFileName;
 
+protected:
+    // The title-bar close box does what Close does.
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildControls();
+    void connectHandlers();
+    void setOuterHeight(int twips);
 
     Program& program_;
 };

@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -28,7 +30,12 @@ OptionsDialog::OptionsDialog(Program& program) : program_(program) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
     setFixedSize(TwipsToPixels(3180), TwipsToPixels(1440));
+    // Its own place on the screen; a dialog would otherwise open centred.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    move(origin + QPoint(TwipsToPixels(2760), TwipsToPixels(3750)));
     buildControls();
+    connectHandlers();
 }
 
 void OptionsDialog::buildControls() {
@@ -45,10 +52,12 @@ void OptionsDialog::buildControls() {
     CloseButton->setGeometry(TwipsRect(2400, 420, 675, 615));
     CloseButton->setFont(DesignFont(QStringLiteral("Times New Roman"), 9.75, true));
     CloseButton->setAutoDefault(true);
-    CheckToMute = MakeSwitch(this, QStringLiteral("&Sound Disabled"), TwipsRect(240, 450, 1935, 435),
-                             QStringLiteral("Check the box to disable sound"));
-    CheckToLog = MakeSwitch(this, QStringLiteral("&Logging Enabled"), TwipsRect(240, 840, 1995, 375),
-                            QStringLiteral("Check the box to enable logging"));
+    CheckToMute =
+        MakeSwitch(this, QStringLiteral("&Sound Disabled"), TwipsRect(240, 450, 1935, 435),
+                   QStringLiteral("Check the box to disable sound"));
+    CheckToLog =
+        MakeSwitch(this, QStringLiteral("&Logging Enabled"), TwipsRect(240, 840, 1995, 375),
+                   QStringLiteral("Check the box to enable logging"));
     txtLogFilePath = new QLineEdit(this);
     txtLogFilePath->setGeometry(TwipsRect(240, 1680, 2775, 315));
     txtLogFilePath->setFont(frameFont);
@@ -57,8 +66,8 @@ void OptionsDialog::buildControls() {
     grey.setColor(QPalette::Base, Bgr(0xE0E0E0));
     txtLogFilePath->setPalette(grey);
     txtLogFilePath->hide();
-    CheckToHide = MakeSwitch(this, QStringLiteral("&Hide countdown"), TwipsRect(240, 120, 1935, 375),
-                             QString());
+    CheckToHide = MakeSwitch(this, QStringLiteral("&Hide countdown"),
+                             TwipsRect(240, 120, 1935, 375), QString());
 
     setTabOrder(CloseButton, CheckToMute);
     setTabOrder(CheckToMute, CheckToLog);

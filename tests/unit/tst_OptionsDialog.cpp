@@ -1,0 +1,248 @@
+#include "support/FakePlatform.h"
+
+#include "app/Label.h"
+#include "app/Twips.h"
+#include "clock/Form1.h"
+#include "options/OptionsDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Opens the options from the main window's menu and returns the window the
+// user then sees.
+OptionsDialog& OpenOptions(FakeProgram& fake) {
+    fake.program->form1().mnuPref->trigger();
+    OptionsDialog* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* options = qobject_cast<OptionsDialog*>(window); options && options->isVisible())
+            shown = options;
+    if (!shown)
+        qFatal("the options window is not shown");
+    return *shown;
+}
+
+QList<Label*> TenthsLabels(Form1& form) {
+    return {form.lblCountdown1, form.lblCountdown2, form.lblDecSecLeft, form.lblDecSecRight};
+}
+
+const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is 25.01.02 14:02:55 now\r\n";
+
+} // namespace
+
+class tst_OptionsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc();
+    void muteIsReadAtOnceDuringARunningGame();
+    void hideTakesEffectOnlyAfterClose();
+    void loggingStartsWithTheNextEntry();
+    void logSwitchShowsNameAndResizes();
+    void shownNameIsFormedWhenTheBoxIsSet();
+    void closingStartsANewGame_data();
+    void closingStartsANewGame();
+};
+
+void tst_OptionsDialog::initTestCase() {
+    // Fixes the general date text of the header lines.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_OptionsDialog::opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc() {
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    OptionsDialog& options = OpenOptions(fake);
+
+    QVERIFY(form.isHidden());
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QCOMPARE(options.frameGeometry().topLeft(),
+             origin + QPoint(TwipsToPixels(2760), TwipsToPixels(3750)));
+    QCOMPARE(options.focusWidget(), options.CloseButton);
+
+    QTest::keyClick(options.focusWidget(), Qt::Key_Escape);
+    QVERIFY(options.isVisible());
+    QVERIFY(form.isHidden());
+}
+
+void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    form.Timer1->start(); // the left countdown runs while the options are open
+    OptionsDialog& shown = OpenOptions(fake);
+
+    for (bool muted : {true, false}) {
+        shown.CheckToMute->click();
+        // What the user set is what every cue's caller reads, before any Close.
+        QCOMPARE(fake.program->options().CheckToMute->isChecked(), muted);
+        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.isHidden());
+    }
+    QVERIFY(fake.sound.played.isEmpty());
+}
+
+void tst_OptionsDialog::hideTakesEffectOnlyAfterClose() {
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+
+    for (bool hidden : {true, false}) {
+        OptionsDialog& options = OpenOptions(fake);
+        options.CheckToHide->click();
+        for (Label* label : TenthsLabels(form))
+            QCOMPARE(label->isHidden(), !hidden);
+        options.CloseButton->click();
+        for (Label* label : TenthsLabels(form))
+            QCOMPARE(label->isHidden(), hidden);
+    }
+}
+
+void tst_OptionsDialog::loggingStartsWithTheNextEntry() {
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    form.CommReset_Click();
+    QVERIFY(!QFile::exists(fake.logPath()));
+
+    OptionsDialog& options = OpenOptions(fake);
+    options.CheckToLog->click();
+    QVERIFY(!QFile::exists(fake.logPath())); // the click itself writes nothing
+
+    fake.wallClock.advanceSecs(5);
+    form.CommReset_Click();
+    const QByteArray resetLine = "14:03:00 Move 0 Game reset   \r\n";
+    QCOMPARE(fake.logBytes(), resetLine);
+
+    options.CheckToLog->click();
+    form.CommReset_Click();
+    QCOMPARE(fake.logBytes(), resetLine);
+}
+
+void tst_OptionsDialog::logSwitchShowsNameAndResizes() {
+    FakeProgram fake;
+    fake.program->start();
+    OptionsDialog& options = OpenOptions(fake);
+    QVERIFY(options.txtLogFilePath->isHidden());
+
+    options.CheckToLog->click();
+    QVERIFY(!options.txtLogFilePath->isHidden());
+    QVERIFY(!options.FrameGameOpt->isHidden());
+    QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk125.txt"));
+    QCOMPARE(options.frameGeometry().height(), TwipsToPixels(2490));
+    QVERIFY(options.rect().contains(options.FrameGameOpt->geometry()));
+    const int shownHeight = options.height();
+
+    options.CheckToLog->click();
+    QVERIFY(options.txtLogFilePath->isHidden());
+    QVERIFY(options.FrameGameOpt->isHidden());
+    QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk125.txt"));
+    QCOMPARE(options.frameGeometry().height(), TwipsToPixels(1815));
+    QCOMPARE(shownHeight - options.height(), TwipsToPixels(2490) - TwipsToPixels(1815));
+    QVERIFY(options.rect().contains(options.Frame1->geometry()));
+
+    QVERIFY(!QFile::exists(fake.logPath()));
+}
+
+void tst_OptionsDialog::shownNameIsFormedWhenTheBoxIsSet() {
+    FakeProgram fake;
+    fake.wallClock.set(QDateTime(QDate(2002, 3, 5), QTime(23, 59, 50)));
+    fake.program->start();
+    OptionsDialog& options = OpenOptions(fake);
+    options.CheckToLog->click();
+    QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk35.txt"));
+
+    fake.wallClock.advanceSecs(20); // past midnight: 6 March
+    options.CloseButton->click();
+    QVERIFY(QFile::exists(QDir(fake.logDir.path()).filePath(QStringLiteral("vemk36.txt"))));
+    QVERIFY(!QFile::exists(QDir(fake.logDir.path()).filePath(QStringLiteral("vemk35.txt"))));
+
+    OpenOptions(fake);
+    QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk35.txt"));
+    QCOMPARE(options.OptLogFileName, QStringLiteral("vemk35.txt"));
+    options.CheckToLog->click();
+    QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk35.txt"));
+    options.CheckToLog->click();
+    QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk36.txt"));
+    QCOMPARE(options.OptLogFileName, QStringLiteral("vemk36.txt"));
+}
+
+enum class CloseRoad { Button, EnterOnFocusedButton, CloseBox };
+
+void tst_OptionsDialog::closingStartsANewGame_data() {
+    QTest::addColumn<CloseRoad>("road");
+    QTest::addColumn<bool>("logging");
+    QTest::addColumn<QByteArray>("log");
+
+    const QByteArray earlier = "earlier game\r\n";
+    QTest::newRow("Close, logging on") << CloseRoad::Button << true << earlier + Header;
+    QTest::newRow("Enter, logging on")
+        << CloseRoad::EnterOnFocusedButton << true << earlier + Header;
+    QTest::newRow("close box, logging on") << CloseRoad::CloseBox << true << earlier + Header;
+    QTest::newRow("Close, logging off") << CloseRoad::Button << false << earlier;
+    QTest::newRow("close box, logging off") << CloseRoad::CloseBox << false << earlier;
+}
+
+void tst_OptionsDialog::closingStartsANewGame() {
+    QFETCH(CloseRoad, road);
+    QFETCH(bool, logging);
+    QFETCH(QByteArray, log);
+
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    GameState& state = fake.program->state();
+    {
+        QFile file(fake.logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier game\r\n");
+    }
+
+    OptionsDialog& options = OpenOptions(fake);
+    if (logging)
+        options.CheckToLog->click();
+    // A game in progress, which Close ends.
+    form.Timer2->start();
+    state.RightTenths = 1234;
+    state.LeftMoves = 4;
+    form.MovesLeft->setText(QStringLiteral("4"));
+
+    switch (road) {
+    case CloseRoad::Button:
+        options.CloseButton->click();
+        break;
+    case CloseRoad::EnterOnFocusedButton:
+        QTest::keyClick(options.focusWidget(), Qt::Key_Return);
+        break;
+    case CloseRoad::CloseBox:
+        QVERIFY(options.close());
+        break;
+    }
+
+    QVERIFY(form.isVisible());
+    QVERIFY(options.isHidden());
+    QVERIFY(!form.Timer2->isActive());
+    QCOMPARE(state.RightTenths, 3000);
+    QCOMPARE(state.LeftMoves, qint16(0));
+    QCOMPARE(form.MovesLeft->text(), QStringLiteral("0"));
+    QCOMPARE(fake.logBytes(), log);
+
+    // The window and its switches live on for the next opening.
+    QCOMPARE(&OpenOptions(fake), &options);
+    QCOMPARE(options.CheckToLog->isChecked(), logging);
+}
+
+QTEST_MAIN(tst_OptionsDialog)
+#include "tst_OptionsDialog.moc"
