@@ -245,4 +245,4 @@ void tst_OptionsDialog::closingStartsANewGame() {
 }
 
 QTEST_MAIN(tst_OptionsDialog)
-#include "tst_OptionsDialog.moc"
+#include "tst_optionsdialog.moc"
