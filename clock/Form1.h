@@ -28,6 +28,8 @@ public:
     void CommReset_Click();
     void mnuFileReset_Click();
     void mnuFileExit_Click();
+    void mnuHelpGeneral_Click();
+    void mnuHelpAbout_Click();
 
     // Controls, as the window's design names them.
     QPushButton* CommSet = nullptr;
