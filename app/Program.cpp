@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "clock/Form1.h"
+#include "info/Help.h"
+#include "info/frmAbout.h"
 #include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
 
@@ -15,7 +17,9 @@ static void LoadResources() { Q_INIT_RESOURCE(resources); }
 Program::Program(Platform& platform)
     : platform_(platform), log_(platform.wallClock, platform.logDirectory),
       dialog_([this] { return new Dialog(*this); }),
-      options_([this] { return new OptionsDialog(*this); }) {
+      options_([this] { return new OptionsDialog(*this); }),
+      help_([this] { return new Help(*this); }),
+      about_([this] { return new frmAbout(*this); }) {
     LoadResources();
 }
 
@@ -24,6 +28,10 @@ Program::~Program() = default;
 Dialog& Program::dialog() { return dialog_.get(); }
 
 OptionsDialog& Program::options() { return options_.get(); }
+
+Help& Program::help() { return help_.get(); }
+
+frmAbout& Program::about() { return about_.get(); }
 
 void Program::start() {
     form1_ = std::make_unique<Form1>(*this);

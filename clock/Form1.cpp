@@ -20,6 +20,8 @@ void Form1::connectHandlers() {
     connect(mnuFileReset, &QAction::triggered, this, &Form1::mnuFileReset_Click);
     connect(mnuPref, &QAction::triggered, this, &Form1::mnuPref_Click);
     connect(mnuFileExit, &QAction::triggered, this, &Form1::mnuFileExit_Click);
+    connect(mnuHelpGeneral, &QAction::triggered, this, &Form1::mnuHelpGeneral_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &Form1::mnuHelpAbout_Click);
 }
 
 void Form1::CommReset_Click() {

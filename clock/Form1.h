@@ -29,6 +29,8 @@ public:
     void mnuFileReset_Click();
     void mnuPref_Click();
     void mnuFileExit_Click();
+    void mnuHelpGeneral_Click();
+    void mnuHelpAbout_Click();
 
     // Controls, as the window's design names them.
     QPushButton* CommSet = nullptr;

@@ -1,0 +1,32 @@
+#include "info/Help.h"
+
+#include "app/Program.h"
+#include "info/RandomSource.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+
+void Help::Form_Activate() {
+    QPalette colored = palette();
+    colored.setColor(QPalette::Window, RandomColor(program_.random()));
+    setPalette(colored);
+    repaint();
+}
+
+void Help::focusWindowChanged(QWindow* now) {
+    // Coming back from another program is no activation: the program had no
+    // focused window in between.
+    const bool fromProgram = programWasActive_;
+    programWasActive_ = now != nullptr;
+    if (now && now == windowHandle() && fromProgram)
+        Form_Activate();
+}
+
+void Help::Command1_Click() {
+    close();
+}
+
+void Help::closeEvent(QCloseEvent* event) {
+    event->accept();
+    program_.helpSlot().destroy();
+}

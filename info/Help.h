@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class Label;
+class LinkLabel;
+class Program;
+class QPushButton;
+class QWindow;
+
+// The help window: short hints in coloured labels and the site's link, on a
+// background that takes a new random colour at each activation.
+class Help : public QWidget {
+    Q_OBJECT
+public:
+    explicit Help(Program& program);
+
+    // Handlers.
+    void Form_Activate();
+    void Command1_Click();
+
+    // Controls, as the window's design names them.
+    Label* Label1 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label4 = nullptr;
+    Label* Label5 = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label10 = nullptr;
+    QPushButton* Command1 = nullptr;
+    Label* Label9 = nullptr;
+    LinkLabel* Label8 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void focusWindowChanged(QWindow* now);
+
+    Program& program_;
+    // Whether one of the program's windows had the focus before the last change.
+    bool programWasActive_ = false;
+};

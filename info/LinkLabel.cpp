@@ -1,0 +1,34 @@
+#include "info/LinkLabel.h"
+
+#include "app/Platform.h"
+
+#include <QMouseEvent>
+
+QString ProductSiteUrl() {
+    return QStringLiteral(TEMPOVAR_SITE_URL);
+}
+
+static QCursor LinkCursor() {
+    // The fingertip of the hand picture.
+    return QCursor(QPixmap(QStringLiteral(":/cursors/link.png")), 12, 1);
+}
+
+LinkLabel::LinkLabel(QWidget* parent, Browser& browser, CursorFrom cursorFrom)
+    : Label(parent, ProductSiteUrl()), browser_(browser) {
+    if (cursorFrom == CursorFrom::Creation)
+        setCursor(LinkCursor());
+    else
+        setMouseTracking(true);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(LinkCursor());
+    Label::mouseMoveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        browser_.open(QUrl(ProductSiteUrl()));
+    Label::mouseReleaseEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class DotSurface;
+class InvertLine;
+class Label;
+class LinkLabel;
+class Program;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// "V. major.minor.revision May 2002": the date stays fixed.
+QString VersionText(qint16 major, qint16 minor, qint16 revision);
+
+// The About window: title, version, acknowledgements and the site's link,
+// with a dot of a random colour added every half second.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(Program& program);
+
+    // Handlers.
+    void TimerAbout_Timer();
+    void cmdOK_Click();
+
+    // Esc and the close box do what OK does.
+    void reject() override;
+
+    // Controls, as the window's design names them.
+    Label* Label1 = nullptr;
+    QLabel* picIcon = nullptr;
+    Label* lblVersion = nullptr;
+    Label* lblDescription = nullptr;
+    std::array<InvertLine*, 1> Line1{};
+    QPushButton* cmdOK = nullptr;
+    Label* Label2 = nullptr;
+    LinkLabel* Label8 = nullptr;
+    QTimer* TimerAbout = nullptr;
+    // The window's own drawing surface, where the dots stay.
+    DotSurface* Surface = nullptr;
+
+    // Ticks left before the controls are drawn afresh over the dots.
+    qint16 RefreshCountdown = 0;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void repaintControls();
+
+    Program& program_;
+};

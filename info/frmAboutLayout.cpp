@@ -1,0 +1,87 @@
+// The About window's design: its controls in their places, fonts and colours.
+#include "info/frmAbout.h"
+
+#include "app/Label.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "info/DotSurface.h"
+#include "info/InvertLine.h"
+#include "info/LinkLabel.h"
+#include "info/PlaceLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+frmAbout::frmAbout(Program& program) : program_(program) {
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    // Not centred: the window opens at its own place on the screen.
+    const QRect client = TwipsRect(2340, 1935, 5820, 3780);
+    setFixedSize(client.size());
+    setGeometry(client);
+    buildControls();
+    Form_Load();
+}
+
+void frmAbout::buildControls() {
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    const QColor buttonFace = palette().color(QPalette::Button);
+    Label1 = new Label(this, QStringLiteral("Tempovar"));
+    PlaceLabel(*Label1, TwipsRect(840, 120, 3015, 855),
+               DesignFont(QStringLiteral("Times New Roman"), 12, true), buttonText, buttonFace);
+    lblVersion = new Label(this);
+    PlaceLabel(*lblVersion, TwipsRect(4200, 240, 1125, 585),
+               DesignFont(QStringLiteral("Courier New"), 9, true), buttonText, buttonFace,
+               Qt::AlignHCenter);
+    lblVersion->setOpaque(false);
+    lblVersion->setBorder(true);
+    lblDescription = new Label(this, QStringLiteral("Thanks to the players who tried this clock "
+                                                    "at the board and helped it along with their "
+                                                    "ideas and bug reports."));
+    PlaceLabel(*lblDescription, TwipsRect(720, 1080, 4725, 1275),
+               DesignFont(QStringLiteral("Times New Roman"), 9.75, true, true), Bgr(0x8080FF),
+               buttonFace);
+    const QRect line = TwipsRect(105, 2400, 5654 - 105, 0);
+    Line1[0] = new InvertLine(this, line.topLeft(), line.width(), 2);
+    Label2 = new Label(this, QStringLiteral("Official site and download:  "));
+    PlaceLabel(*Label2, TwipsRect(240, 3360, 2175, 255),
+               DesignFont(QStringLiteral("Times New Roman"), 9, true), Bgr(0x808080), buttonFace);
+    Label8 = new LinkLabel(this, program_.platform().browser, LinkLabel::CursorFrom::FirstMove);
+    PlaceLabel(*Label8, TwipsRect(2520, 3360, 2535, 255),
+               DesignFont(QStringLiteral("Arial"), 8.25, true, false, true), Bgr(0xFF0000),
+               buttonFace, Qt::AlignHCenter);
+    Label8->setOpaque(false);
+    // An address is one word: never broken at its slashes.
+    Label8->setWordWrap(false);
+
+    // Over the labels and the line, under the controls with windows of their own.
+    Surface = new DotSurface(this);
+
+    const QPixmap icon = windowIcon().pixmap(32, 32);
+    picIcon = new QLabel(this);
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    picIcon->setPixmap(icon);
+    picIcon->setFocusPolicy(Qt::StrongFocus);
+    picIcon->move(TwipsRect(120, 240, 540, 540).topLeft());
+    picIcon->resize(picIcon->sizeHint());
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setGeometry(TwipsRect(5040, 2640, 660, 825));
+    cmdOK->setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
+    cmdOK->setDefault(true);
+    setTabOrder(cmdOK, picIcon);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    TimerAbout = new QTimer(this);
+    TimerAbout->setInterval(500);
+    connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
+    TimerAbout->start();
+}

@@ -1,0 +1,144 @@
+#include "clock/Form1.h"
+#include "info/Help.h"
+#include "info/RandomSource.h"
+#include "support/ActiveWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+QColor Background(const Help& help) {
+    return help.palette().color(QPalette::Window);
+}
+
+// The colours a fresh run's help window takes at its first activations.
+QList<QColor> FirstColours(int count) {
+    RandomSource random;
+    QList<QColor> colours;
+    for (int i = 0; i < count; ++i)
+        colours << RandomColor(random);
+    return colours;
+}
+
+// F1 in the active main window.
+Help& PressF1(FakeProgram& fake) {
+    ActivateMain(fake);
+    QTest::keyClick(&fake.program->form1(), Qt::Key_F1);
+    return fake.program->help();
+}
+
+} // namespace
+
+class tst_Help : public QObject {
+    Q_OBJECT
+private slots:
+    void blueUntilTheFirstActivation();
+    void activationFromTheMainWindowChangesTheColour();
+    void activationFromAnotherProgramKeepsTheColour();
+    void f1BringsTheSameWindowToTheFront();
+    void escDoesNothing();
+    void enterAndSpacePressOk_data();
+    void enterAndSpacePressOk();
+};
+
+void tst_Help::blueUntilTheFirstActivation() {
+    FakeProgram fake;
+    StartActive(fake);
+    QCOMPARE(Background(fake.program->help()), QColor(0, 0, 255));
+
+    Help& help = PressF1(fake);
+    QTRY_VERIFY(help.isActiveWindow());
+    QCOMPARE(Background(help), FirstColours(1).at(0));
+    QVERIFY(fake.program->form1().isVisible());
+    QCOMPARE(QApplication::focusWidget(), help.Command1);
+}
+
+void tst_Help::activationFromTheMainWindowChangesTheColour() {
+    FakeProgram fake;
+    StartActive(fake);
+    Help& help = PressF1(fake);
+    QTRY_VERIFY(help.isActiveWindow());
+
+    ActivateMain(fake);
+    QCOMPARE(Background(help), FirstColours(1).at(0));
+    help.activateWindow();
+    QTRY_VERIFY(help.isActiveWindow());
+    QCOMPARE(Background(help), FirstColours(2).at(1));
+}
+
+void tst_Help::activationFromAnotherProgramKeepsTheColour() {
+    FakeProgram fake;
+    StartActive(fake);
+    Help& help = PressF1(fake);
+    QTRY_VERIFY(help.isActiveWindow());
+    const QColor colour = Background(help);
+
+    // What the application reports when another program takes the focus
+    // and the user then comes back to the help window.
+    emit qGuiApp->focusWindowChanged(nullptr);
+    emit qGuiApp->focusWindowChanged(help.windowHandle());
+    QCOMPARE(Background(help), colour);
+
+    // The next move from the main window counts again.
+    ActivateMain(fake);
+    help.activateWindow();
+    QTRY_VERIFY(help.isActiveWindow());
+    QCOMPARE(Background(help), FirstColours(2).at(1));
+}
+
+void tst_Help::f1BringsTheSameWindowToTheFront() {
+    FakeProgram fake;
+    StartActive(fake);
+    Help& help = PressF1(fake);
+    QTRY_VERIFY(help.isActiveWindow());
+
+    QCOMPARE(&PressF1(fake), &help);
+    QTRY_VERIFY(help.isActiveWindow());
+    QCOMPARE(Background(help), FirstColours(2).at(1));
+    int windows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows += qobject_cast<Help*>(window) != nullptr;
+    QCOMPARE(windows, 1);
+}
+
+void tst_Help::escDoesNothing() {
+    FakeProgram fake;
+    StartActive(fake);
+    Help& help = PressF1(fake);
+    QTRY_VERIFY(help.isActiveWindow());
+
+    QTest::keyClick(help.Command1, Qt::Key_Escape);
+    QTest::qWait(0);
+    QVERIFY(fake.program->helpSlot().exists());
+    QVERIFY(help.isVisible());
+    QCOMPARE(Background(help), FirstColours(1).at(0));
+}
+
+void tst_Help::enterAndSpacePressOk_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_Help::enterAndSpacePressOk() {
+    QFETCH(int, key);
+    FakeProgram fake;
+    StartActive(fake);
+    QPointer<Help> help = &PressF1(fake);
+    QTRY_VERIFY(help->isActiveWindow());
+
+    QTest::keyClick(help->Command1, Qt::Key(key));
+    QVERIFY(!fake.program->helpSlot().exists());
+    QTRY_VERIFY(help.isNull());
+
+    // The next use creates it afresh, blue again before its activation.
+    QCOMPARE(Background(fake.program->help()), QColor(0, 0, 255));
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_Help.moc"
