@@ -141,4 +141,4 @@ void tst_Help::enterAndSpacePressOk() {
 }
 
 QTEST_MAIN(tst_Help)
-#include "tst_Help.moc"
+#include "tst_help.moc"

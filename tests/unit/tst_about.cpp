@@ -223,4 +223,4 @@ void tst_About::helpActivationShiftsTheLaterDots() {
 }
 
 QTEST_MAIN(tst_About)
-#include "tst_About.moc"
+#include "tst_about.moc"

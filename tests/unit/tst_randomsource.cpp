@@ -50,4 +50,4 @@ void tst_RandomSource::colourComponentsNeverReach255() {
 }
 
 QTEST_MAIN(tst_RandomSource)
-#include "tst_RandomSource.moc"
+#include "tst_randomsource.moc"

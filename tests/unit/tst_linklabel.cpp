@@ -81,4 +81,4 @@ void tst_LinkLabel::linkCursor() {
 }
 
 QTEST_MAIN(tst_LinkLabel)
-#include "tst_LinkLabel.moc"
+#include "tst_linklabel.moc"
