@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 
 namespace {
@@ -65,9 +66,26 @@ Label* MakeColon(QWidget* parent, int left, unsigned foreColor) {
     return label;
 }
 
+// A push button whose access key clicks it at once: the toolkit's own button
+// waits for a 100 ms press animation, and a running countdown would tick meanwhile.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
                         int width, const QString& tooltip) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setGeometry(TwipsRect(left, 1560, width, 495));
     button->setFont(font);
     button->setToolTip(tooltip);

@@ -117,8 +117,8 @@ void TestMainWindow::resetKeys() {
 
     QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier); // the menu item
     QCOMPARE(resetClicks.count(), 0);
-    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key
-    QTRY_COMPARE(resetClicks.count(), 1);
+    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key, at once
+    QCOMPARE(resetClicks.count(), 1);
     QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
                                            "14:05:00 Move 0 Game reset   \r\n"));
     QVERIFY(form_->isVisible());
@@ -129,7 +129,7 @@ void TestMainWindow::disabledPauseIgnoresItsKeys() {
     QSignalSpy pauseItem(form_->mnuGamePause, &QAction::triggered);
     QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
     QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
-    QTest::qWait(300); // an access key clicks its button after a short animation
+    QTest::qWait(300); // nor later
     QCOMPARE(pauseClicks.count(), 0);
     QCOMPARE(pauseItem.count(), 0);
 
@@ -137,7 +137,7 @@ void TestMainWindow::disabledPauseIgnoresItsKeys() {
     form_->mnuGamePause->setEnabled(true);
     QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
     QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
-    QTRY_COMPARE(pauseClicks.count(), 1);
+    QCOMPARE(pauseClicks.count(), 1);
     QCOMPARE(pauseItem.count(), 1);
 }
 
