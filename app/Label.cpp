@@ -40,8 +40,6 @@ void Label::paintEvent(QPaintEvent*) {
     }
     painter.setPen(foreColor_);
     painter.setFont(font());
-    int flags = int(alignment());
-    if (wordWrap())
-        flags |= Qt::TextWordWrap;
+    const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
     painter.drawText(inner, flags, text());
 }

@@ -6,10 +6,12 @@
 #include "app/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 
 namespace {
@@ -39,7 +41,7 @@ Label* MakeLabel(QWidget* parent, QRect place, const QFont& font, Qt::Alignment 
     auto* label = new Label(parent);
     label->setGeometry(place);
     label->setFont(font);
-    label->setAlignment(align | Qt::AlignTop);
+    label->setAlignment(align);
     label->setForeColor(Bgr(foreColor));
     label->setToolTip(tooltip);
     label->setAttribute(Qt::WA_TransparentForMouseEvents, tooltip.isEmpty());
@@ -64,9 +66,26 @@ Label* MakeColon(QWidget* parent, int left, unsigned foreColor) {
     return label;
 }
 
+// A push button whose access key clicks it at once: the toolkit's own button
+// waits for a 100 ms press animation, and a running countdown would tick meanwhile.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
                         int width, const QString& tooltip) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setGeometry(TwipsRect(left, 1560, width, 495));
     button->setFont(font);
     button->setToolTip(tooltip);
@@ -174,10 +193,8 @@ void Form1::buildFaces(QWidget* surface) {
     Label4 = MakeLabel(surface, TwipsRect(4380, 2115, 4065, 1665), overFont, Qt::AlignHCenter,
                        0x00FF00);
     Label4->setBackColor(Bgr(0xFFFFFF));
-    for (Label* overlay : {Label3, Label4}) {
+    for (Label* overlay : {Label3, Label4})
         overlay->setBorder(true);
-        overlay->setAlignment(Qt::AlignCenter);
-    }
 
     side(Side::Left).face = {lblHoursLeft, lblDot1, lblMinLeft,    lblDot2, lblSecLeft,
                              lblDecSecLeft, lblCountdown1, Label3, Bgr(0xFF0000)};
@@ -218,6 +235,9 @@ void Form1::buildMenus() {
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
+    // Menus keep the desktop's menu font, as their drop-downs do; the window's
+    // own font is for its controls.
+    menuBar()->setFont(QApplication::font(menuBar()));
     mnuFileMain = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFileSet = addItem(mnuFileMain, QStringLiteral("&Set time"), QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileReset = addItem(mnuFileMain, QStringLiteral("&Reset game"), QKeySequence(Qt::CTRL | Qt::Key_R));

@@ -18,22 +18,42 @@ QString GeneralDateText(const QDateTime& when, const QLocale& locale,
     return date + QLatin1Char(' ') + locale.toString(when.time(), longTimeFormat);
 }
 
-QString LongTimeFormatWithoutZone(const QLocale& locale) {
-    // Drop every unquoted 't' (the zone name) together with the blanks before it.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
+QString TimeFormatWithoutZone(const QString& format) {
+    // Drop every unquoted run of 't' (the zone name) with what only frames it:
+    // the blanks and a comma before it, and brackets around it.
+    const auto chopBlanks = [](QString& text) {
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+    };
     QString out;
     bool quoted = false;
+    bool dropClosing = false;
     for (QChar c : format) {
         if (c == QLatin1Char('\''))
             quoted = !quoted;
         if (!quoted && c == QLatin1Char('t')) {
-            while (out.endsWith(QLatin1Char(' ')))
+            chopBlanks(out);
+            if (out.endsWith(QLatin1Char('(')) || out.endsWith(QLatin1Char('['))) {
+                out.chop(1);
+                dropClosing = true;
+            }
+            chopBlanks(out);
+            if (out.endsWith(QLatin1Char(',')))
                 out.chop(1);
             continue;
         }
+        if (dropClosing && (c == QLatin1Char(')') || c == QLatin1Char(']'))) {
+            dropClosing = false;
+            continue;
+        }
+        dropClosing = false;
         out += c;
     }
     return out.trimmed();
+}
+
+QString LongTimeFormatWithoutZone(const QLocale& locale) {
+    return TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
 }
 
 QString GeneralDateText(const QDateTime& when, const QLocale& locale) {

@@ -16,7 +16,9 @@ QString LogFileName(const QDate& date);
 QString GeneralDateText(const QDateTime& when, const QLocale& locale,
                         const QString& shortDateFormat, const QString& longTimeFormat);
 QString GeneralDateText(const QDateTime& when, const QLocale& locale);
-// The locale's long time format without its time-zone name.
+// A time format without its time-zone name and the brackets or separator
+// that set the name off; the locale's long time format taken that way.
+QString TimeFormatWithoutZone(const QString& format);
 QString LongTimeFormatWithoutZone(const QLocale& locale);
 
 // The day's game log: a plain text file in the given folder, opened, appended

@@ -25,6 +25,8 @@ private slots:
     void stamp_data();
     void stamp();
     void longTimeFormatDropsTheZone();
+    void zoneIsDroppedWithItsFrame_data();
+    void zoneIsDroppedWithItsFrame();
     void lines_data();
     void lines();
     void headerIsAppended();
@@ -71,11 +73,32 @@ void TestGameLog::stamp() {
 }
 
 void TestGameLog::longTimeFormatDropsTheZone() {
-    for (const QLocale& locale : {QLocale::c(), German, QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    for (const QLocale& locale : {QLocale::c(), German, QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Catalan, QLocale::Spain)}) {
         const QString format = LongTimeFormatWithoutZone(locale);
         QVERIFY2(!format.contains(QLatin1Char('t')), qPrintable(format));
+        QVERIFY2(!format.contains(QLatin1Char('(')), qPrintable(format));
         QVERIFY2(format.contains(QLatin1String("ss")), qPrintable(format));
     }
+}
+
+void TestGameLog::zoneIsDroppedWithItsFrame_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("withoutZone");
+    QTest::newRow("after a blank") << "HH:mm:ss t" << "HH:mm:ss";
+    QTest::newRow("after the designator") << "h:mm:ss AP t" << "h:mm:ss AP";
+    QTest::newRow("in parentheses") << "H:mm:ss (t)" << "H:mm:ss";
+    QTest::newRow("in brackets, long name") << "APh:mm:ss [tttt]" << "APh:mm:ss";
+    QTest::newRow("after a comma") << "h:mm:ss AP, t" << "h:mm:ss AP";
+    QTest::newRow("in front") << "t HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("quoted t stays") << "H 'at' mm:ss t" << "H 'at' mm:ss";
+}
+
+void TestGameLog::zoneIsDroppedWithItsFrame() {
+    // Otherwise the stamp, the last eight characters, would end in "()" or ",".
+    QFETCH(QString, format);
+    QFETCH(QString, withoutZone);
+    QCOMPARE(TimeFormatWithoutZone(format), withoutZone);
 }
 
 void TestGameLog::lines_data() {

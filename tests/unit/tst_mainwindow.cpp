@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +15,7 @@ class TestMainWindow : public QObject {
 private slots:
     void init();
     void cleanup();
+    void windowIsFixedAndCentred();
     void tabOrderSkipsDisabledButtons_data();
     void tabOrderSkipsDisabledButtons();
     void enterAndSpaceClickTheFocusedButton_data();
@@ -38,6 +40,25 @@ void TestMainWindow::init() {
 void TestMainWindow::cleanup() {
     form_ = nullptr;
     fake_.reset();
+}
+
+void TestMainWindow::windowIsFixedAndCentred() {
+    QCOMPARE(form_->minimumSize(), form_->size());
+    QCOMPARE(form_->maximumSize(), form_->size());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+
+    // Placed before the first showing, when the frame the platform adds is
+    // not known yet; that frame may move the centre by half its size.
+    const QPoint offCentre =
+        form_->frameGeometry().center() - form_->screen()->availableGeometry().center();
+    const QSize frame = form_->frameGeometry().size() - form_->geometry().size();
+    QVERIFY2(qAbs(offCentre.x()) <= frame.width() / 2 + 1 &&
+                 qAbs(offCentre.y()) <= frame.height() / 2 + 1,
+             qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void TestMainWindow::tabOrderSkipsDisabledButtons_data() {
@@ -96,8 +117,8 @@ void TestMainWindow::resetKeys() {
 
     QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier); // the menu item
     QCOMPARE(resetClicks.count(), 0);
-    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key
-    QTRY_COMPARE(resetClicks.count(), 1);
+    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key, at once
+    QCOMPARE(resetClicks.count(), 1);
     QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
                                            "14:05:00 Move 0 Game reset   \r\n"));
     QVERIFY(form_->isVisible());
@@ -108,7 +129,7 @@ void TestMainWindow::disabledPauseIgnoresItsKeys() {
     QSignalSpy pauseItem(form_->mnuGamePause, &QAction::triggered);
     QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
     QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
-    QTest::qWait(300); // an access key clicks its button after a short animation
+    QTest::qWait(300); // nor later
     QCOMPARE(pauseClicks.count(), 0);
     QCOMPARE(pauseItem.count(), 0);
 
@@ -116,7 +137,7 @@ void TestMainWindow::disabledPauseIgnoresItsKeys() {
     form_->mnuGamePause->setEnabled(true);
     QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
     QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
-    QTRY_COMPARE(pauseClicks.count(), 1);
+    QCOMPARE(pauseClicks.count(), 1);
     QCOMPARE(pauseItem.count(), 1);
 }
 

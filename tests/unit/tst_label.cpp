@@ -1,0 +1,80 @@
+#include "app/Label.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// Whether any text pixel lies in rows [top, bottom) of the picture.
+bool HasInk(const QImage& image, int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (qRed(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestLabel : public QObject {
+    Q_OBJECT
+private slots:
+    void textStartsAtTheTopAndWraps_data();
+    void textStartsAtTheTopAndWraps();
+    void transparentWithBorder();
+};
+
+void TestLabel::textStartsAtTheTopAndWraps_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("secondLine");
+    QTest::newRow("asked to centre vertically") << "Over" << int(Qt::AlignCenter) << false;
+    QTest::newRow("two words too wide for one line")
+        << "MMMM MMMM" << int(Qt::AlignHCenter) << true;
+    QTest::newRow("right-aligned words") << "MMMM MMMM" << int(Qt::AlignRight) << true;
+}
+
+void TestLabel::textStartsAtTheTopAndWraps() {
+    QFETCH(QString, caption);
+    QFETCH(int, alignment);
+    QFETCH(bool, secondLine);
+
+    QWidget window;
+    Label label(&window, caption);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    label.setFont(font);
+    label.setAlignment(Qt::Alignment(alignment));
+    label.setForeColor(Qt::black);
+    label.setBackColor(Qt::white);
+    label.setOpaque(true);
+    label.setGeometry(0, 0, 70, 120);
+
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    label.render(&image);
+
+    const int line = QFontMetrics(font).lineSpacing();
+    QVERIFY(HasInk(image, 0, line));
+    QCOMPARE(HasInk(image, line, 2 * line), secondLine);
+    QVERIFY(!HasInk(image, 2 * line, image.height()));
+}
+
+void TestLabel::transparentWithBorder() {
+    // What lies under a transparent label shows through inside its frame.
+    QWidget window;
+    Label label(&window);
+    label.setBorder(true);
+    label.setGeometry(0, 0, 40, 30);
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(39, 29), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(20, 15), qRgb(255, 255, 255));
+}
+
+QTEST_MAIN(TestLabel)
+#include "tst_label.moc"
