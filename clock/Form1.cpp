@@ -17,6 +17,8 @@ void Form1::Initialize() {
 
 void Form1::connectHandlers() {
     connect(CommReset, &QPushButton::clicked, this, &Form1::CommReset_Click);
+    connect(CommSet, &QPushButton::clicked, this, &Form1::CommSet_Click);
+    connect(mnuFileSet, &QAction::triggered, this, &Form1::mnuFileSet_Click);
     connect(mnuFileReset, &QAction::triggered, this, &Form1::mnuFileReset_Click);
     connect(mnuPref, &QAction::triggered, this, &Form1::mnuPref_Click);
     connect(mnuFileExit, &QAction::triggered, this, &Form1::mnuFileExit_Click);

@@ -26,6 +26,8 @@ public:
 
     // Handlers.
     void CommReset_Click();
+    void CommSet_Click();
+    void mnuFileSet_Click();
     void mnuFileReset_Click();
     void mnuPref_Click();
     void mnuFileExit_Click();

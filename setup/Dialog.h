@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+class FieldValidation;
 class Program;
 class QComboBox;
 class QGroupBox;
@@ -15,6 +16,13 @@ class Dialog : public QDialog {
     Q_OBJECT
 public:
     explicit Dialog(Program& program);
+
+    // Handlers of the two buttons.
+    void CancelButton_Click();
+    void OKButton_Click();
+
+    // Esc chooses Cancel.
+    void reject() override;
 
     // Controls, as the window's design names them.
     std::array<QGroupBox*, 2> Frame2{}; // 0: right side, 1: left side
@@ -30,9 +38,30 @@ public:
     QGroupBox* FrameRightPlName = nullptr;
     QLineEdit* TxtBxRightPlNam = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The name boxes' Click, DblClick and GotFocus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
+    void connectHandlers();
     void Form_Load();
+    void Form_Unload();
+
+    void Combo1_Change();
+    void Combo2_Change();
+    void Combo1_Validate(bool& Cancel);
+    void Combo2_Validate(bool& Cancel);
+    void Text2_Change();
+    void Text4_Change();
+    void Text2_Validate(bool& Cancel);
+    void Text4_Validate(bool& Cancel);
+    void TxtBxLeftPlNam_Change();
+    void TxtBxRightPlNam_Change();
+
+    void minutesChanged(QLineEdit* box);
 
     Program& program_;
+    FieldValidation* validation_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "setup/PlayerNameFrame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,6 +48,7 @@ Dialog::Dialog(Program& program) : program_(program) {
     setFixedSize(TwipsToPixels(5160), TwipsToPixels(2280));
     buildControls();
     Form_Load();
+    connectHandlers(); // after Load, whose settings run no change handling
 }
 
 void Dialog::buildControls() {
@@ -81,8 +83,9 @@ void Dialog::buildControls() {
     CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     CancelButton->setGeometry(TwipsRect(4200, 840, 855, 375));
     CancelButton->setFont(buttonFont);
-    CancelButton->setAutoDefault(false);
-    OKButton->setAutoDefault(false);
+    // Enter presses a focused button, as on any dialog; elsewhere it is OK.
+    CancelButton->setAutoDefault(true);
+    OKButton->setAutoDefault(true);
 
     TxtBxLeftPlNam = MakeTextBox(FrameLeftPlName, QStringLiteral("Left player"),
                                  TwipsRect(120, 240, 2175, 405), nameFont);
@@ -102,8 +105,8 @@ void Dialog::buildControls() {
 }
 
 void Dialog::Form_Load() {
-    Frame2[0]->setTitle(program_.state().RightPlayerName);
-    Frame2[1]->setTitle(program_.state().LeftPlayerName);
+    ShowPlayerName(Frame2[0], program_.state().RightPlayerName);
+    ShowPlayerName(Frame2[1], program_.state().LeftPlayerName);
     Combo1->setEditText(QStringLiteral("0"));
     Text2->setText(QStringLiteral("05"));
     Combo2->setEditText(QStringLiteral("0"));

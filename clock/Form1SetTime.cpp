@@ -1,0 +1,21 @@
+// Opening the time and names dialog from the main window.
+#include "clock/Form1.h"
+
+#include "app/Program.h"
+#include "setup/Dialog.h"
+
+#include <QPushButton>
+
+void Form1::CommSet_Click() {
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    mnuFileSet_Click();
+}
+
+// A running countdown goes on behind the dialog.
+void Form1::mnuFileSet_Click() {
+    Dialog& dialog = program_.dialog();
+    dialog.show();
+    dialog.activateWindow();
+    hide();
+}
