@@ -119,4 +119,4 @@ void InputChecksTest::selectAllTextLeavesAnEmptyBoxAlone() {
 }
 
 QTEST_MAIN(InputChecksTest)
-#include "tst_InputChecks.moc"
+#include "tst_inputchecks.moc"

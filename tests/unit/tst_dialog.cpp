@@ -413,4 +413,4 @@ void DialogTest::closeBoxDestroysTheDialog() {
 }
 
 QTEST_MAIN(DialogTest)
-#include "tst_Dialog.moc"
+#include "tst_dialog.moc"
