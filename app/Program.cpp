@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/Resources.h"
 #include "clock/Form1.h"
 #include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
@@ -7,10 +8,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-
-// The pictures and sounds live in a static library, whose resource
-// registration the linker would otherwise drop.
-static void LoadResources() { Q_INIT_RESOURCE(resources); }
 
 Program::Program(Platform& platform)
     : platform_(platform), log_(platform.wallClock, platform.logDirectory),

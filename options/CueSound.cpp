@@ -1,8 +1,11 @@
 #include "options/CueSound.h"
 
+#include "app/Resources.h"
+
 #include <QUrl>
 
 CueSound::CueSound() {
+    LoadResources();
     for (const char* name : {"LEFT", "RIGHT", "ZEITNOT", "WINS"}) {
         auto effect = std::make_shared<QSoundEffect>();
         effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name))));
