@@ -8,6 +8,7 @@
 #   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER
 #   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
 #   wait_window TITLE       prints the id of the visible window of that exact title
+#   focus_window WINDOW     gives the window the keyboard focus
 #   send_keys WINDOW KEY... focuses the window and types xdotool key names into it
 #   screenshot NAME [WIN]   saves NAME.png of the screen (or one window), prints its path
 #   settled NAME WINDOW     screenshot into SHOT; succeeds when alike the one before
@@ -16,8 +17,8 @@
 #   measure_window WINDOW   sets WIDTH, HEIGHT and MENU (the menu bar's height)
 #   point X Y               the window's pixel X,Y at twips X,Y of its client area
 #   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
-#   start_recording NAME    records the null sink into NAME.wav
-#   stop_recording          ends it, prints the file's path
+#   start_recording NAME    records the null sink into RECORDING, NAME.wav
+#   stop_recording          ends the recording
 #   peak_amplitude FILE     prints the largest sample, 0 to 1
 #   wait_exit PID SECONDS   succeeds when the process ends within the time
 #   fail MESSAGE            reports, shows the clock's output, exits 1
@@ -141,11 +142,14 @@ wait_window() { # TITLE [SECONDS]
   echo "$id"
 }
 
-send_keys() { # WINDOW KEY...
-  local window=$1
-  shift
+focus_window() { # WINDOW
   # No window manager runs, so the test hands the focus over itself.
-  xdotool windowfocus --sync "$window"
+  timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 takes no focus"
+}
+
+send_keys() { # WINDOW KEY...
+  focus_window "$1"
+  shift
   xdotool key --delay 40 "$@"
 }
 
@@ -211,7 +215,6 @@ recorder_connected() {
 stop_recording() {
   kill -INT "$RECORDER_PID"
   wait_exit "$RECORDER_PID" 5 || fail "the recorder did not stop"
-  echo "$RECORDING"
 }
 
 peak_amplitude() { # FILE

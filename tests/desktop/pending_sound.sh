@@ -25,7 +25,8 @@ push_and_record() { # NAME
   wait_until 5 countdown_runs "$1" || fail "Ctrl+L did not start the left countdown"
   # The cue lasts 0.17 s; the rest is the sound server's latency.
   sleep 1
-  PEAK=$(peak_amplitude "$(stop_recording)")
+  stop_recording
+  PEAK=$(peak_amplitude "$RECORDING")
   log "$1: peak $PEAK in $RECORDING"
 }
 

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_clock "$1"
 window=$(wait_window " Tempovar")
-xdotool windowfocus --sync "$window"
+focus_window "$window"
 measure_window "$window"
 wait_until 10 settled start "$window" || fail "the window keeps changing"
 shot=$SHOT
