@@ -19,7 +19,8 @@ countdown_runs() { # NAME
   [ "$(signature "$(screenshot "$1-after" "$window")" "$left_seconds")" != "$before" ]
 }
 push_and_record() { # NAME
-  before=$(signature "$(screenshot "$1-before" "$window")" "$left_seconds")
+  wait_until 5 settled "$1-before" "$window" || fail "the main window keeps changing"
+  before=$(signature "$SHOT" "$left_seconds")
   start_recording "$1"
   send_keys "$window" ctrl+l
   wait_until 5 countdown_runs "$1" || fail "Ctrl+L did not start the left countdown"
