@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/Resources.h"
 #include "clock/Form1.h"
 #include "info/Help.h"
 #include "info/frmAbout.h"
@@ -9,10 +10,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-
-// The pictures and sounds live in a static library, whose resource
-// registration the linker would otherwise drop.
-static void LoadResources() { Q_INIT_RESOURCE(resources); }
 
 Program::Program(Platform& platform)
     : platform_(platform), log_(platform.wallClock, platform.logDirectory),

@@ -1,0 +1,222 @@
+# shellcheck shell=bash
+# Shared by the scripts that test the real binary in a real X server and,
+# when asked, a real sound server. A script sources this file, calls the
+# start_* functions it needs and leaves the stopping to the exit trap, which
+# runs on success, failure and interruption alike.
+#
+#   start_x                 private Xvfb; exports DISPLAY
+#   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER
+#   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
+#   wait_window TITLE       prints the id of the visible window of that exact title
+#   focus_window WINDOW     gives the window the keyboard focus
+#   send_keys WINDOW KEY... focuses the window and types xdotool key names into it
+#   screenshot NAME [WIN]   saves NAME.png of the screen (or one window), prints its path
+#   settled NAME WINDOW     screenshot into SHOT; succeeds when alike the one before
+#   pixels FILE X,Y...      prints each pixel's colour as RRGGBB, one a line
+#   signature FILE REGION   prints a digest of the pixels of WxH+X+Y
+#   measure_window WINDOW   sets WIDTH, HEIGHT and MENU (the menu bar's height)
+#   point X Y               the window's pixel X,Y at twips X,Y of its client area
+#   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
+#   start_recording NAME    records the null sink into RECORDING, NAME.wav
+#   stop_recording          ends the recording
+#   peak_amplitude FILE     prints the largest sample, 0 to 1
+#   wait_exit PID SECONDS   succeeds when the process ends within the time
+#   fail MESSAGE            reports, shows the clock's output, exits 1
+#
+# Screenshots and recordings are kept in ARTIFACTS (under the current folder
+# unless DESKTOP_ARTIFACTS says otherwise); everything else goes with WORK.
+set -euo pipefail
+
+TEST_NAME=$(basename "$0" .sh)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/tempovar-$TEST_NAME.XXXXXX")
+ARTIFACTS=${DESKTOP_ARTIFACTS:-$PWD/desktop-artifacts}/$TEST_NAME
+rm -rf "$ARTIFACTS"
+mkdir -p "$ARTIFACTS"
+
+# Nothing here may reach the user's own servers or leave a daemon behind:
+# a private runtime folder, no sound server unless start_sound makes one, and
+# no autospawned PulseAudio.
+mkdir -m 700 "$WORK/runtime"
+export XDG_RUNTIME_DIR=$WORK/runtime
+echo "autospawn = no" >"$WORK/client.conf"
+export PULSE_CLIENTCONFIG=$WORK/client.conf
+export PULSE_SERVER=unix:$WORK/no-sound-server
+unset DISPLAY
+
+STARTED=()
+CLOCK_PID=
+RECORDER_PID=
+
+log() { echo "[$TEST_NAME] $*"; }
+
+fail() {
+  log "FAIL: $*" >&2
+  if [ -n "$CLOCK_PID" ] && [ -s "$WORK/clock.log" ]; then
+    log "clock output:" >&2
+    sed 's/^/    /' "$WORK/clock.log" >&2
+  fi
+  exit 1
+}
+
+# Starts COMMAND in the background with its output in LOG. setpriv ties it to
+# this shell, so it dies even when the shell is killed outright.
+spawn() { # LOG COMMAND...
+  local log=$1
+  shift
+  setpriv --pdeathsig KILL "$@" >"$log" 2>&1 &
+  STARTED+=("$!")
+}
+
+running() { # PID: alive and not yet a zombie
+  [ -r "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
+# Polls COMMAND every 50 ms until it succeeds or SECONDS have passed.
+wait_until() { # SECONDS COMMAND...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+ended() { # PID
+  ! running "$1"
+}
+
+wait_exit() { # PID SECONDS
+  wait_until "$2" ended "$1"
+}
+
+stop_all() {
+  local pid i
+  for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do
+    pid=${STARTED[i]}
+    running "$pid" || continue
+    kill -TERM "$pid" 2>/dev/null || true
+    wait_exit "$pid" 3 || kill -KILL "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap stop_all EXIT
+trap 'exit 130' INT TERM HUP
+
+start_x() {
+  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+    3>"$WORK/display"
+  wait_until 10 grep -q '^[0-9][0-9]*$' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  DISPLAY=:$(cat "$WORK/display")
+  export DISPLAY
+  wait_until 5 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+  log "X display $DISPLAY"
+}
+
+SINK=tempovar
+start_sound() {
+  local dir=$WORK/pulse
+  mkdir -m 700 "$dir"
+  # norewinds: the monitor then records real time, idle silence included.
+  spawn "$WORK/pulse.log" env HOME="$dir" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr \
+    -L "module-null-sink sink_name=$SINK norewinds=1" \
+    -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1"
+  export PULSE_SERVER=unix:$dir/native
+  wait_until 10 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$WORK/pulse.log")"
+  log "sound server $PULSE_SERVER"
+}
+
+start_clock() { # BINARY
+  CLOCK_DIR=$WORK/clock
+  mkdir -p "$CLOCK_DIR"
+  # Its game log lands in the working folder.
+  spawn "$WORK/clock.log" env -C "$CLOCK_DIR" "$(realpath "$1")"
+  CLOCK_PID=$!
+}
+
+wait_window() { # TITLE [SECONDS]
+  local id
+  id=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+    fail "no window \"$1\""
+  echo "$id"
+}
+
+focus_window() { # WINDOW
+  # No window manager runs, so the test hands the focus over itself.
+  timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 takes no focus"
+}
+
+send_keys() { # WINDOW KEY...
+  focus_window "$1"
+  shift
+  xdotool key --delay 40 "$@"
+}
+
+screenshot() { # NAME [WINDOW]
+  local file=$ARTIFACTS/$1.png
+  import -window "${2:-root}" "$file"
+  echo "$file"
+}
+
+SHOT=
+previous_shot=
+settled() { # NAME WINDOW
+  SHOT=$(screenshot "$1" "$2")
+  local now
+  now=$(convert "$SHOT" -format '%#' info:)
+  [ "$now" = "$previous_shot" ] && return
+  previous_shot=$now
+  return 1
+}
+
+pixels() { # FILE X,Y...
+  local file=$1 format='' point
+  shift
+  for point in "$@"; do format+="%[hex:p{$point}]\n"; done
+  convert "$file" -format "$format" info:
+}
+
+signature() { # FILE REGION
+  convert "$1" -crop "$2" +repage -format '%#' info:
+}
+
+# The clock's places are in twips of the client area, which lies below the
+# menu bar; the scale comes from the main window's width, 8505 twips.
+measure_window() { # WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  MENU=$((HEIGHT - $(twips_to_px 4245)))
+}
+
+twips_to_px() { # TWIPS
+  awk -v t="$1" -v w="$WIDTH" 'BEGIN { printf "%d", t * w / 8505 + 0.5 }'
+}
+
+point() { # X Y
+  echo "$(twips_to_px "$1"),$(($(twips_to_px "$2") + MENU))"
+}
+
+region() { # LEFT TOP WIDTH HEIGHT
+  echo "$(twips_to_px "$3")x$(twips_to_px "$4")+$(twips_to_px "$1")+$(($(twips_to_px "$2") + MENU))"
+}
+
+start_recording() { # NAME
+  RECORDING=$ARTIFACTS/$1.wav
+  spawn "$WORK/parecord.log" parecord --device="$SINK.monitor" --latency-msec=20 \
+    --file-format=wav --channels=1 --rate=11025 --format=s16le "$RECORDING"
+  RECORDER_PID=$!
+  wait_until 5 recorder_connected || fail "the recorder did not start: $(cat "$WORK/parecord.log")"
+}
+
+recorder_connected() {
+  [ -n "$(pactl list short source-outputs)" ]
+}
+
+stop_recording() {
+  kill -INT "$RECORDER_PID"
+  wait_exit "$RECORDER_PID" 5 || fail "the recorder did not stop"
+}
+
+peak_amplitude() { # FILE
+  sox "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }'
+}

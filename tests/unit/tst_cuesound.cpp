@@ -1,0 +1,195 @@
+#include "app/Resources.h"
+#include "options/CueSound.h"
+#include "options/WaveImage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+QByteArray Le16(quint16 value) {
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Le32(quint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Chunk(const char* id, const QByteArray& body) {
+    QByteArray chunk = id + Le32(body.size()) + body;
+    if (body.size() % 2)
+        chunk += '\0';
+    return chunk;
+}
+
+QByteArray Fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
+    const quint16 block = channels * bits / 8;
+    return Chunk("fmt ", Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * block) +
+                             Le16(block) + Le16(bits));
+}
+
+QByteArray Riff(const QByteArray& chunks) {
+    return "RIFF" + Le32(4 + chunks.size()) + "WAVE" + chunks;
+}
+
+// The largest deviation from silence, as a share of full scale.
+double Peak(const WaveImage& wave) {
+    double peak = 0;
+    const QByteArray& s = wave.samples;
+    if (wave.format.sampleFormat() == QAudioFormat::UInt8) {
+        for (char sample : s)
+            peak = std::max(peak, std::abs(int(quint8(sample)) - 128) / 128.0);
+    } else {
+        for (qsizetype at = 0; at + 1 < s.size(); at += 2)
+            peak =
+                std::max(peak, std::abs(qFromLittleEndian<qint16>(s.constData() + at)) / 32768.0);
+    }
+    return peak;
+}
+
+} // namespace
+
+class TestCueSound : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void resources_data();
+    void resources();
+    void images_data();
+    void images();
+    void playReturnsAtOnceWithoutDevice_data();
+    void playReturnsAtOnceWithoutDevice();
+};
+
+void TestCueSound::initTestCase() {
+    LoadResources();
+}
+
+void TestCueSound::resources_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sampleFormat");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("LEFT") << "LEFT" << int(QAudioFormat::UInt8) << 168;
+    QTest::newRow("RIGHT") << "RIGHT" << int(QAudioFormat::UInt8) << 145;
+    QTest::newRow("ZEITNOT") << "ZEITNOT" << int(QAudioFormat::UInt8) << 163;
+    QTest::newRow("WINS") << "WINS" << int(QAudioFormat::Int16) << 522;
+}
+
+// Each cue the player loads is a whole RIFF/WAVE image with a 16-byte format
+// chunk: PCM mono 11,025 Hz of its length, and not silent.
+void TestCueSound::resources() {
+    QFETCH(QString, name);
+    QFETCH(int, sampleFormat);
+    QFETCH(int, milliseconds);
+
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray image = file.readAll();
+    QCOMPARE(qFromLittleEndian<quint32>(image.constData() + 4), quint32(image.size() - 8));
+    QCOMPARE(image.mid(12, 4), QByteArray("fmt "));
+    QCOMPARE(qFromLittleEndian<quint32>(image.constData() + 16), quint32(16));
+
+    const WaveImage wave = ReadWaveImage(image);
+    QVERIFY2(wave.fault.isEmpty(), qPrintable(wave.fault));
+    QCOMPARE(wave.format.sampleRate(), 11025);
+    QCOMPARE(wave.format.channelCount(), 1);
+    QCOMPARE(int(wave.format.sampleFormat()), sampleFormat);
+    const double length = wave.format.durationForBytes(wave.samples.size()) / 1000.0;
+    QVERIFY2(std::abs(length - milliseconds) < 1, qPrintable(QString::number(length)));
+    const double peak = Peak(wave);
+    QVERIFY2(peak > 0.25 && peak < 1, qPrintable(QString::number(peak)));
+}
+
+void TestCueSound::images_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<QByteArray>("samples");
+    QTest::addColumn<int>("channels");
+
+    const QByteArray pcm8 = Fmt(1, 1, 11025, 8);
+    const QByteArray data = Chunk("data", "\x80\x90\x70");
+    QTest::newRow("8-bit") << Riff(pcm8 + data) << true << QByteArray("\x80\x90\x70") << 1;
+    QTest::newRow("metadata after the samples") << Riff(pcm8 + data + Chunk("LIST", "INFOISFTsox"))
+                                                << true << QByteArray("\x80\x90\x70") << 1;
+    QTest::newRow("odd chunk before the samples is padded")
+        << Riff(Chunk("junk", "abc") + pcm8 + data) << true << QByteArray("\x80\x90\x70") << 1;
+    QTest::newRow("16-bit stereo, a last frame cut short")
+        << Riff(Fmt(1, 2, 44100, 16) + Chunk("data", "abcdefg")) << true << QByteArray("abcd") << 2;
+
+    QTest::newRow("empty") << QByteArray() << false << QByteArray() << 0;
+    QTest::newRow("not RIFF") << "RIFX" + Riff(pcm8 + data).mid(4) << false << QByteArray() << 0;
+    QTest::newRow("not WAVE") << Riff(pcm8 + data).replace("WAVE", "AVI ") << false << QByteArray()
+                              << 0;
+    QTest::newRow("cut short") << Riff(pcm8 + data).chopped(2) << false << QByteArray() << 0;
+    QTest::newRow("chunk past the end")
+        << Riff(pcm8 + "data" + Le32(1000) + "\x80\x80") << false << QByteArray() << 0;
+    QTest::newRow("no samples") << Riff(pcm8) << false << QByteArray() << 0;
+    QTest::newRow("no format") << Riff(data) << false << QByteArray() << 0;
+    QTest::newRow("format cut short")
+        << Riff(Chunk("fmt ", pcm8.mid(8, 14)) + data) << false << QByteArray() << 0;
+    QTest::newRow("float") << Riff(Fmt(3, 1, 11025, 32) + data) << false << QByteArray() << 0;
+    QTest::newRow("24-bit") << Riff(Fmt(1, 1, 11025, 24) + data) << false << QByteArray() << 0;
+    QTest::newRow("no channels") << Riff(Fmt(1, 0, 11025, 8) + data) << false << QByteArray() << 0;
+    QTest::newRow("no rate") << Riff(Fmt(1, 1, 0, 8) + data) << false << QByteArray() << 0;
+}
+
+// A bad image is refused with a reason, never read past its end.
+void TestCueSound::images() {
+    QFETCH(QByteArray, image);
+    QFETCH(bool, playable);
+    QFETCH(QByteArray, samples);
+    QFETCH(int, channels);
+
+    const WaveImage wave = ReadWaveImage(image);
+    QCOMPARE(wave.fault.isEmpty(), playable);
+    if (!playable)
+        return;
+    QCOMPARE(wave.samples, samples);
+    QCOMPARE(wave.format.channelCount(), channels);
+}
+
+void TestCueSound::playReturnsAtOnceWithoutDevice_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("LEFT") << "LEFT";
+    QTest::newRow("WINS") << "WINS";
+    QTest::newRow("unknown") << "DRAW";
+    QTest::newRow("wrong case") << "left";
+    QTest::newRow("empty") << "";
+}
+
+// No sound server here (the test points the client at none): every cue, and
+// a name that is none, returns at once and shows nothing.
+void TestCueSound::playReturnsAtOnceWithoutDevice() {
+    QFETCH(QString, name);
+    CueSound sound;
+    QElapsedTimer timer;
+    timer.start();
+    sound.play(name);
+    sound.play(name);
+    QVERIFY2(timer.elapsed() < 50, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QTest::qWait(100);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+int main(int argc, char* argv[]) {
+    // Never the user's sound server, and no server spawned for the test.
+    QTemporaryFile clientConfig;
+    if (!clientConfig.open() || clientConfig.write("autospawn = no\n") < 0 || !clientConfig.flush())
+        return 1;
+    qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(clientConfig.fileName()));
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tempovar-test");
+    QApplication app(argc, argv);
+    TestCueSound test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cuesound.moc"
