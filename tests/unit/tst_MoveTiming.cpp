@@ -20,56 +20,71 @@ class tst_MoveTiming : public QObject {
 private slots:
     void moveTime_data();
     void moveTime();
-    void firstMoveLessItsPause();
-    void earlierGamesPauseNotTakenOff();
 };
 
 void tst_MoveTiming::moveTime_data() {
+    QTest::addColumn<bool>("firstMove");
     QTest::addColumn<QDateTime>("from");
     QTest::addColumn<QList<Pause>>("pauses");
     QTest::addColumn<QDateTime>("to");
     QTest::addColumn<QByteArray>("logged");
-    QTest::newRow("20 s") << At("10:20:50") << QList<Pause>{} << At("10:21:10")
+    QTest::newRow("20 s") << false << At("10:20:50") << QList<Pause>{} << At("10:21:10")
                           << QByteArray("0:20");
     QTest::newRow("across the hour")
-        << At("10:59:50") << QList<Pause>{} << At("11:00:20") << QByteArray("0:30");
-    QTest::newRow("59 min 20 s") << At("10:20:50") << QList<Pause>{} << At("11:20:10")
+        << false << At("10:59:50") << QList<Pause>{} << At("11:00:20") << QByteArray("0:30");
+    QTest::newRow("59 min 20 s") << false << At("10:20:50") << QList<Pause>{} << At("11:20:10")
                                  << QByteArray("59:20");
-    QTest::newRow("over an hour") << At("10:20:50") << QList<Pause>{} << At("11:22:55")
+    QTest::newRow("over an hour") << false << At("10:20:50") << QList<Pause>{} << At("11:22:55")
                                   << QByteArray("62:5");
     QTest::newRow("exactly an hour")
-        << At("10:00:00") << QList<Pause>{} << At("11:00:00") << QByteArray("60:0");
+        << false << At("10:00:00") << QList<Pause>{} << At("11:00:00") << QByteArray("60:0");
     QTest::newRow("across midnight")
-        << At("23:59:30") << QList<Pause>{} << At("00:00:40", 26) << QByteArray("1:10");
+        << false << At("23:59:30") << QList<Pause>{} << At("00:00:40", 26) << QByteArray("1:10");
     QTest::newRow("clock set back")
-        << At("10:00:00") << QList<Pause>{} << At("09:58:00") << QByteArray("0:0");
-    QTest::newRow("one pause") << At("10:00:30") << QList<Pause>{{At("10:00:40"), At("10:01:20")}}
-                               << At("10:01:30") << QByteArray("0:20");
+        << false << At("10:00:00") << QList<Pause>{} << At("09:58:00") << QByteArray("0:0");
+    QTest::newRow("one pause") << false << At("10:00:30")
+                               << QList<Pause>{{At("10:00:40"), At("10:01:20")}} << At("10:01:30")
+                               << QByteArray("0:20");
     QTest::newRow("pause over a minute's turn")
-        << At("10:00:50") << QList<Pause>{{At("10:01:00"), At("10:01:30")}} << At("10:02:10")
-        << QByteArray("0:50");
-    QTest::newRow("two pauses") << At("10:00:00")
+        << false << At("10:00:50") << QList<Pause>{{At("10:01:00"), At("10:01:30")}}
+        << At("10:02:10") << QByteArray("0:50");
+    QTest::newRow("two pauses") << false << At("10:00:00")
                                 << QList<Pause>{{At("10:01:00"), At("10:02:00")},
                                                 {At("10:03:00"), At("10:03:30")}}
                                 << At("10:05:00") << QByteArray("3:30");
     QTest::newRow("pause of 59 min")
-        << At("10:59:00") << QList<Pause>{{At("11:00:00"), At("11:59:00")}} << At("12:00:00")
-        << QByteArray("2:0");
+        << false << At("10:59:00") << QList<Pause>{{At("11:00:00"), At("11:59:00")}}
+        << At("12:00:00") << QByteArray("2:0");
+    QTest::newRow("first move") << true << At("10:00:00") << QList<Pause>{} << At("10:00:45")
+                                << QByteArray("0:45");
+    QTest::newRow("first move with a pause")
+        << true << At("10:00:00") << QList<Pause>{{At("10:00:10"), At("10:00:40")}}
+        << At("10:01:00") << QByteArray("0:30");
 }
 
 void tst_MoveTiming::moveTime() {
+    QFETCH(bool, firstMove);
     QFETCH(QDateTime, from);
     QFETCH(QList<Pause>, pauses);
     QFETCH(QDateTime, to);
     QFETCH(QByteArray, logged);
     GameDriver game;
-    game.setLogging(true);
     Form1& form = game.form();
+    // An earlier game, unlogged, whose last pause was never taken off a move.
+    form.Command1_Click();
+    form.CommPause_Click();
+    game.jump(600'000);
+    form.Command1_Click();
+    form.CommReset_Click();
+
+    game.setLogging(true);
     // Only the wall clock moves: no countdown runs out however long a move is.
-    game.fake.wallClock.set(from.addSecs(-5));
-    form.Command2_Click();
+    if (!firstMove) {
+        game.fake.wallClock.set(from.addSecs(-5));
+        form.Command2_Click();
+    }
     game.fake.wallClock.set(from);
-    form.Command1_Click(); // the right player's move ends, the left player's begins
+    form.Command1_Click(); // the left player's move begins
     for (const Pause& pause : pauses) {
         game.fake.wallClock.set(pause.from);
         form.CommPause_Click();
@@ -83,42 +98,6 @@ void tst_MoveTiming::moveTime() {
     const QList<QByteArray> lines = game.fake.logBytes().split('\n');
     QCOMPARE(lines.at(lines.size() - 2), to.toString(QStringLiteral("HH:mm:ss")).toUtf8() +
                                              " Move 1 Left moves " + logged + " elapsed\r");
-}
-
-void tst_MoveTiming::firstMoveLessItsPause() {
-    GameDriver game;
-    game.setLogging(true);
-    Form1& form = game.form();
-    game.fake.wallClock.set(At("10:00:00"));
-    form.Command1_Click();
-    game.fake.wallClock.set(At("10:00:10"));
-    form.CommPause_Click();
-    game.fake.wallClock.set(At("10:00:40"));
-    form.Command1_Click();
-    game.fake.wallClock.set(At("10:01:00"));
-    form.Command2_Click();
-    QVERIFY(game.fake.logBytes().endsWith("10:01:00 Move 1 Left moves 0:30 elapsed\r\n"));
-}
-
-void tst_MoveTiming::earlierGamesPauseNotTakenOff() {
-    GameDriver game;
-    Form1& form = game.form();
-    // A pause measured with logging off and never taken off a move.
-    form.Command1_Click();
-    form.CommPause_Click();
-    game.fake.wallClock.set(At("15:00:00"));
-    form.Command1_Click();
-    form.CommReset_Click();
-
-    game.setLogging(true);
-    form.Command2_Click();
-    game.fake.wallClock.set(At("15:00:40"));
-    form.CommPause_Click();
-    game.fake.wallClock.set(At("15:00:50"));
-    form.Command2_Click();
-    game.fake.wallClock.set(At("15:01:00"));
-    form.Command1_Click();
-    QVERIFY(game.fake.logBytes().endsWith("15:01:00 Move 1 Right moves 0:50 elapsed\r\n"));
 }
 
 QTEST_MAIN(tst_MoveTiming)
