@@ -132,7 +132,8 @@ private:
             return;
         const qint64 now = monotonic_.elapsedMs();
         ++tickEvents_;
-        maxLateMs_ = std::max(maxLateMs_, (now - startMs_) % 100);
+        maxGapMs_ = std::max(maxGapMs_, now - std::max(previousTickMs_, startMs_));
+        previousTickMs_ = now;
         maxLag_ = std::max(maxLag_, program_.state().LeftTenths - trueTenths(now));
     }
 
@@ -143,8 +144,8 @@ private:
                     busyThreads_);
         std::printf("  flag fell after %.3f s of running\n", double(now - startMs_) / 1000.0);
         std::printf("  counter lag behind the monotonic clock at the end: %d tenths "
-                    "(at most %d at any timer event; events up to %lld ms late)\n",
-                    program_.state().LeftTenths - trueTenths(now), maxLag_, maxLateMs_);
+                    "(at most %d at any timer event; longest gap between events %lld ms)\n",
+                    program_.state().LeftTenths - trueTenths(now), maxLag_, maxGapMs_);
         const qint32 naive = std::max<qint32>(0, GameTenths - naiveEvents_);
         std::printf("  a count of 100 ms timer events would show %d tenths left: lag %d tenths "
                     "(%d events)\n",
@@ -191,7 +192,8 @@ private:
     qint64 startMs_ = -1;
     int naiveEvents_ = 0;
     int tickEvents_ = 0;
-    qint64 maxLateMs_ = 0;
+    qint64 previousTickMs_ = -1;
+    qint64 maxGapMs_ = 0;
     qint32 maxLag_ = 0;
     int pushesLeft_ = 0;
     std::vector<double> latenciesMs_;
