@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 void Form1::Initialize() {
     program_.state().RightPlayerName = QStringLiteral("Right");
@@ -24,6 +25,14 @@ void Form1::connectHandlers() {
     connect(mnuFileExit, &QAction::triggered, this, &Form1::mnuFileExit_Click);
     connect(mnuHelpGeneral, &QAction::triggered, this, &Form1::mnuHelpGeneral_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &Form1::mnuHelpAbout_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(mnuGameLeft, &QAction::triggered, this, &Form1::mnuGameLeft_Click);
+    connect(mnuGameRight, &QAction::triggered, this, &Form1::mnuGameRight_Click);
+    connect(CommPause, &QPushButton::clicked, this, &Form1::CommPause_Click);
+    connect(mnuGamePause, &QAction::triggered, this, &Form1::mnuGamePause_Click);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
 }
 
 void Form1::CommReset_Click() {

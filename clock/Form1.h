@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/MoveTime.h"
 #include "clock/Side.h"
 #include "clock/TileBackground.h"
 
@@ -33,6 +34,18 @@ public:
     void mnuFileExit_Click();
     void mnuHelpGeneral_Click();
     void mnuHelpAbout_Click();
+    void Command1_Click(); // the right player's push: starts the left countdown
+    void Command2_Click(); // the left player's push: starts the right countdown
+    void mnuGameLeft_Click();
+    void mnuGameRight_Click();
+    void CommPause_Click();
+    void mnuGamePause_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Adds the pause that began at PauseStart and ends at pauseEnd to the
+    // current move's pauses, when bPauseFlag is not 0.
+    void PauseDuration(qint16 bPauseFlag, const QDateTime& pauseEnd);
 
     // Controls, as the window's design names them.
     QPushButton* CommSet = nullptr;
@@ -90,6 +103,31 @@ private:
     void buildMenus();
     void connectHandlers();
 
+    bool LoggingOn();
+    bool SoundOn();
+
+    void BeginPush();
+    void Push(Side pusher);
+    void startCountdown(Side side, qint64 nowMs);
+    void stopCountdown(Side side, qint64 nowMs);
+    void CountdownTick(Side side);
+    void ZeitnotWarning(Label* oHours, Label* oMinutes, Label* oSeconds, Label* oColon1,
+                        Label* oColon2);
+    void GameOver(Label* oOverlay, const QString& sWinner);
+
+    // The player's last move (RightMoveDuration, LeftMoveDuration), from the
+    // opponent's last push to moveEnd, less the pauses within it; the pauses
+    // are then cleared.
+    void MoveDuration(Side player, const QDateTime& moveEnd);
+
     Program& program_;
     std::array<SideControls, 2> sides_;
+
+    // Move and pause timing on the wall clock, per player where it is mirrored.
+    QDateTime StartTime;               // the starting push
+    std::array<QDateTime, 2> PushTime; // his last push: the start of the opponent's move
+    std::array<MoveTime, 2> LastMove;  // his last move
+    qint16 PauseMoveNo = 0;
+    QDateTime PauseStart; // the current or most recent pause
+    qint64 PausedMs = 0;  // the pauses within the current move, summed
 };

@@ -83,6 +83,8 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
 
     form.Timer1->stop();
     form.Timer2->stop();
+    form.side(Side::Left).countdown.reset(state.LeftTenths);
+    form.side(Side::Right).countdown.reset(state.RightTenths);
 
     for (Label* overlay : {form.Label3, form.Label4}) {
         overlay->setOpaque(false);

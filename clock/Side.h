@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/Countdown.h"
+
 #include <QColor>
 
 class Label;
@@ -29,6 +31,7 @@ struct ClockFace {
 // is written once.
 struct SideControls {
     QTimer* timer = nullptr; // drives this side's countdown
+    Countdown countdown;     // this side's running time
     ClockFace face;
     Label* moves = nullptr;
     Label* name = nullptr;

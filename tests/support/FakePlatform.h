@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class FakeWallClock : public WallClock {
@@ -29,8 +30,14 @@ private:
 
 class FakeSound : public SoundOutput {
 public:
-    void play(const QString& name) override { played << name; }
+    void play(const QString& name) override {
+        played << name;
+        if (whilePlaying)
+            whilePlaying();
+    }
     QStringList played;
+    // Runs inside play(), as if the cue held the thread.
+    std::function<void()> whilePlaying;
 };
 
 class FakeBrowser : public Browser {

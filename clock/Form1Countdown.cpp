@@ -1,0 +1,72 @@
+// The two countdowns: each timer event reads the side's time off the
+// monotonic clock and redraws its face, so late or missed events cost nothing.
+#include "clock/Form1.h"
+
+#include "app/Label.h"
+#include "app/Program.h"
+#include "clock/SideState.h"
+#include "setup/Dialog.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+void ShowDigits(const ClockFace& face, qint32 tenths) {
+    const FaceDigits digits = FaceDigitsOf(tenths);
+    face.hours->setText(QString::number(digits.hours));
+    face.minutes->setText(QString::number(digits.minutes));
+    face.seconds->setText(QString::number(digits.seconds));
+    face.tenths->setText(QString::number(digits.tenths));
+}
+
+// The name box of the player who wins when this side's time runs out.
+QLineEdit* WinnerNameBox(Dialog& dialog, Side fallen) {
+    return fallen == Side::Left ? dialog.TxtBxRightPlNam : dialog.TxtBxLeftPlNam;
+}
+
+} // namespace
+
+void Form1::Timer1_Timer() {
+    CountdownTick(Side::Left);
+}
+
+void Form1::Timer2_Timer() {
+    CountdownTick(Side::Right);
+}
+
+void Form1::startCountdown(Side s, qint64 nowMs) {
+    SideControls& controls = side(s);
+    controls.countdown.start(nowMs);
+    // The first event comes when the running time reaches its next tenth.
+    if (!controls.timer->isActive())
+        controls.timer->start(controls.countdown.msToNextTenth(nowMs));
+}
+
+void Form1::stopCountdown(Side s, qint64 nowMs) {
+    side(s).timer->stop();
+    side(s).countdown.stop(nowMs);
+}
+
+void Form1::CountdownTick(Side s) {
+    SideControls& controls = side(s);
+    GameState& state = program_.state();
+    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
+
+    qint32& tenths = TenthsOf(state, s);
+    const qint32 before = tenths;
+    tenths = controls.countdown.remainingTenths(nowMs);
+
+    const ClockFace& face = controls.face;
+    ShowDigits(face, tenths);
+    if (WarningDue(before, tenths, state.ZeitnotLimit))
+        ZeitnotWarning(face.hours, face.minutes, face.seconds, face.colon1, face.colon2);
+    if (tenths == 0) {
+        GameOver(face.overlay, WinnerNameBox(program_.dialog(), s)->text());
+        return;
+    }
+    // Read the clock again: whatever the steps above took is no reason to be late.
+    if (controls.timer->isActive())
+        controls.timer->start(
+            controls.countdown.msToNextTenth(program_.platform().monotonic.elapsedMs()));
+}

@@ -1,0 +1,75 @@
+// Low time and the flag fall.
+#include "clock/Form1.h"
+
+#include "app/Label.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "clock/SideState.h"
+#include "options/SoundModule.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+// The move number of the game's last line stays within 16 bits.
+qint16 NextMoveNo(qint16 moves) {
+    return qint16(std::min<qint32>(qint32(moves) + 1, 32767));
+}
+
+} // namespace
+
+void Form1::ZeitnotWarning(Label* oHours, Label* oMinutes, Label* oSeconds, Label* oColon1,
+                           Label* oColon2) {
+    if (SoundOn())
+        PlayWavResource(program_, QStringLiteral("ZEITNOT"));
+    for (Label* digits : {oMinutes, oSeconds}) {
+        digits->setForeColor(Bgr(0x0000FF));
+        digits->setBackColor(Bgr(0x00FFFF));
+    }
+    oHours->setVisible(false);
+    oColon1->setVisible(false);
+    oColon2->setForeColor(Bgr(0x0000FF));
+}
+
+void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
+    GameState& state = program_.state();
+    oOverlay->setOpaque(true);
+    oOverlay->setBackColor(Bgr(0x000000));
+    oOverlay->setText(QStringLiteral("Over"));
+    if (SoundOn())
+        PlayWavResource(program_, QStringLiteral("WINS"));
+
+    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
+    stopCountdown(Side::Left, nowMs);
+    stopCountdown(Side::Right, nowMs);
+    CommPause->setEnabled(false);
+    mnuGamePause->setEnabled(false);
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+
+    // The last move ends at the flag fall, and its line is written before the
+    // box opens, so that it is neither lengthened by the box nor lost with it.
+    if (LoggingOn()) {
+        const QDateTime now = program_.platform().wallClock.now();
+        // The move timed is chosen by the counts, not by the side that fell.
+        const Side timed = state.LeftMoves > state.RightMoves ? Side::Right : Side::Left;
+        const QString result =
+            timed == Side::Right
+                ? QStringLiteral(" Game over. ") + sWinner + QStringLiteral(" wins.")
+                : QStringLiteral(" Game over. Player ") + sWinner + QStringLiteral(" won.");
+        MoveDuration(timed, now);
+        const MoveTime& move = LastMove[size_t(timed)];
+        program_.log().WriteLogLine(now, NextMoveNo(MovesOf(state, Opposite(timed))),
+                                    result + QStringLiteral("\rFor the last ") +
+                                        PlayerNameOf(state, timed) + QStringLiteral(" move "),
+                                    move.Min, move.Sec, False16);
+    }
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tempovar - Congratulation!"),
+                    QStringLiteral("The game is over\n") + sWinner + QStringLiteral(" wins "),
+                    QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,14 @@
+// Move and pause durations for the game log, from full wall-clock readings.
+#include "clock/Form1.h"
+
+void Form1::MoveDuration(Side player, const QDateTime& moveEnd) {
+    // The opponent's last push started this player's move.
+    LastMove[size_t(player)] =
+        MoveTimeBetween(PushTime[size_t(Opposite(player))], moveEnd, PausedMs);
+    PausedMs = 0;
+}
+
+void Form1::PauseDuration(qint16 bPauseFlag, const QDateTime& pauseEnd) {
+    if (bPauseFlag != 0)
+        PausedMs += MsBetween(PauseStart, pauseEnd);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "clock/Form1.h"
+#include "clock/SideState.h"
+#include "options/OptionsDialog.h"
+#include "support/FakePlatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+// A game on fake clocks, shown and active, played as the players and an
+// on-time timer would play it.
+class GameDriver {
+public:
+    GameDriver() {
+        fake.program->start();
+        QApplication::setActiveWindow(&form());
+    }
+
+    Program& program() { return *fake.program; }
+    Form1& form() { return program().form1(); }
+    GameState& state() { return program().state(); }
+    QStringList& cues() { return fake.sound.played; }
+
+    void setLogging(bool on) { program().options().CheckToLog->setChecked(on); }
+    void setMuted(bool on) { program().options().CheckToMute->setChecked(on); }
+
+    // Both clocks move on; no timer event comes.
+    void jump(qint64 ms) {
+        fake.monotonic.advanceMs(ms);
+        fake.wallClock.set(fake.wallClock.now().addMSecs(ms));
+    }
+
+    // Both clocks move on, and the running countdown's timer fires at each
+    // tenth of its running time, on time.
+    void pass(qint64 ms) {
+        while (ms > 0) {
+            const std::optional<Side> running = runningSide();
+            if (!running) {
+                jump(ms);
+                return;
+            }
+            const Side s = *running;
+            const qint64 due = form().side(s).countdown.msToNextTenth(fake.monotonic.elapsedMs());
+            const qint64 step = std::min(ms, due);
+            jump(step);
+            ms -= step;
+            if (step == due)
+                tick(s);
+        }
+    }
+
+    void tick(Side s) { s == Side::Left ? form().Timer1_Timer() : form().Timer2_Timer(); }
+
+    std::optional<Side> runningSide() {
+        for (Side s : {Side::Left, Side::Right})
+            if (form().side(s).timer->isActive())
+                return s;
+        return std::nullopt;
+    }
+
+    FakeProgram fake;
+};
+
+// Answers every message box that opens while it lives, noting what it showed.
+class MessageBoxCloser {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    // onOpen runs while the box stands, before it is answered.
+    explicit MessageBoxCloser(std::function<void()> onOpen = {}) : onOpen_(std::move(onOpen)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
+        poll_.start(0);
+    }
+
+    QList<Seen> seen;
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        if (onOpen_)
+            onOpen_();
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    std::function<void()> onOpen_;
+    QTimer poll_;
+};

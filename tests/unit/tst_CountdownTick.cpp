@@ -1,0 +1,191 @@
+#include "support/GameDriver.h"
+
+#include "app/Label.h"
+#include "app/Twips.h"
+#include "setup/Dialog.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QStringList Captions(const ClockFace& face) {
+    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
+}
+
+void SetMinutes(GameDriver& game, const QString& minutes) {
+    game.program().dialog().Text2->setText(minutes);
+    game.program().dialog().Text4->setText(minutes);
+    game.form().CommReset_Click();
+}
+
+} // namespace
+
+class tst_CountdownTick : public QObject {
+    Q_OBJECT
+private slots:
+    void firstTickShowsUnpaddedDigits();
+    void lowTimeLook_data();
+    void lowTimeLook();
+    void warningOncePerWholeSecond_data();
+    void warningOncePerWholeSecond();
+    void lateEventsKeepCounterTrue();
+    void slowCueCostsTheClockNothing();
+    void timerArmedAtNextTenth();
+};
+
+void tst_CountdownTick::firstTickShowsUnpaddedDigits() {
+    GameDriver game;
+    Form1& form = game.form();
+    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    form.Command1_Click();
+    game.pass(99);
+    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    game.pass(1);
+    QCOMPARE(game.state().LeftTenths, 2999);
+    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
+    game.pass(290'000);
+    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
+    QCOMPARE(Captions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
+}
+
+void tst_CountdownTick::lowTimeLook_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<unsigned>("digitColor");
+    QTest::newRow("left") << Side::Left << 0xFF0000u;
+    QTest::newRow("right") << Side::Right << 0xC000C0u;
+}
+
+void tst_CountdownTick::lowTimeLook() {
+    QFETCH(Side, side);
+    QFETCH(unsigned, digitColor);
+    GameDriver game;
+    Form1& form = game.form();
+    const ClockFace& face = form.side(side).face;
+    side == Side::Left ? form.Command1_Click() : form.Command2_Click();
+    game.pass(100 * (3000 - 591));
+    QCOMPARE(face.minutes->foreColor(), Bgr(digitColor));
+    QCOMPARE(face.seconds->backColor(), Bgr(0xE0E0E0));
+    QVERIFY(face.hours->isVisibleTo(&form));
+
+    game.pass(100); // 590: the first whole second below the limit
+    for (Label* digits : {face.minutes, face.seconds}) {
+        QCOMPARE(digits->foreColor(), Bgr(0x0000FF));
+        QCOMPARE(digits->backColor(), Bgr(0x00FFFF));
+    }
+    QCOMPARE(face.colon2->foreColor(), Bgr(0x0000FF));
+    QVERIFY(!face.hours->isVisibleTo(&form));
+    QVERIFY(!face.colon1->isVisibleTo(&form));
+    QCOMPARE(face.tenths->foreColor(), Bgr(0xE0E0E0));
+    QCOMPARE(Captions(face), (QStringList{"0", "0", "59", "0"}));
+    QCOMPARE(game.cues().last(), QStringLiteral("ZEITNOT"));
+
+    // The look stays through a pause and the other side's running.
+    form.CommPause_Click();
+    side == Side::Left ? form.Command1_Click() : form.Command2_Click();
+    side == Side::Left ? form.Command2_Click() : form.Command1_Click();
+    game.pass(5000);
+    QCOMPARE(face.minutes->backColor(), Bgr(0x00FFFF));
+    const ClockFace& other = form.side(Opposite(side)).face;
+    QVERIFY(other.hours->isVisibleTo(&form));
+    QCOMPARE(other.seconds->backColor(), Bgr(0xE0E0E0));
+}
+
+void tst_CountdownTick::warningOncePerWholeSecond_data() {
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("limit 1800") << "10" << false << 179;
+    QTest::newRow("limit 600") << "1" << false << 59;
+    QTest::newRow("muted") << "1" << true << 0;
+}
+
+void tst_CountdownTick::warningOncePerWholeSecond() {
+    QFETCH(QString, minutes);
+    QFETCH(bool, muted);
+    QFETCH(int, warnings);
+    GameDriver game;
+    SetMinutes(game, minutes);
+    game.setMuted(muted);
+    MessageBoxCloser closer;
+    game.form().Command1_Click();
+    game.cues().clear();
+    game.pass(600'000);
+
+    QCOMPARE(game.state().LeftTenths, 0);
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(game.cues().count(QStringLiteral("ZEITNOT")), warnings);
+    QCOMPARE(game.cues().size(), muted ? 0 : warnings + 1);
+    // Muted, the face still takes the low-time look.
+    QCOMPARE(game.form().lblSecLeft->backColor(), Bgr(0x00FFFF));
+}
+
+void tst_CountdownTick::lateEventsKeepCounterTrue() {
+    GameDriver game;
+    Form1& form = game.form();
+    form.Command1_Click();
+    // Events late by every amount, some skipped altogether.
+    qint64 ran = 0;
+    for (qint64 late : {250, 350, 999, 1, 100, 5000, 37, 163, 2500}) {
+        game.jump(late);
+        ran += late;
+        form.Timer1_Timer();
+        QCOMPARE(game.state().LeftTenths, 3000 - qint32(ran / 100));
+        const FaceDigits digits = FaceDigitsOf(game.state().LeftTenths);
+        QCOMPARE(form.lblSecLeft->text(), QString::number(digits.seconds));
+        QCOMPARE(form.lblDecSecLeft->text(), QString::number(digits.tenths));
+    }
+
+    // In low time one late event gives one warning, however many seconds it passed.
+    game.jump(100 * (game.state().LeftTenths - 595));
+    form.Timer1_Timer();
+    game.cues().clear();
+    game.jump(2600); // from 595 to 569: past 590, 580 and 570
+    form.Timer1_Timer();
+    QCOMPARE(game.cues(), QStringList{"ZEITNOT"});
+    form.Timer1_Timer(); // an event with no time passed changes nothing
+    QCOMPARE(game.cues(), QStringList{"ZEITNOT"});
+
+    // The flag falls at the first event at or after zero.
+    MessageBoxCloser closer;
+    game.jump(56'950);
+    form.Timer1_Timer();
+    QCOMPARE(game.state().LeftTenths, 0);
+    QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(game.cues(), (QStringList{"ZEITNOT", "ZEITNOT", "WINS"}));
+}
+
+void tst_CountdownTick::slowCueCostsTheClockNothing() {
+    GameDriver game;
+    SetMinutes(game, QStringLiteral("1"));
+    // A sound output that held the thread for a quarter of a second per cue.
+    game.fake.sound.whilePlaying = [&game] { game.jump(250); };
+    game.form().Command1_Click();
+    const qint64 start = game.fake.monotonic.elapsedMs();
+    game.pass(30'000);
+    const qint64 ran = game.fake.monotonic.elapsedMs() - start;
+    QVERIFY(ran > 30'000);
+    QCOMPARE(game.state().LeftTenths, 600 - qint32(ran / 100));
+    // Still one warning for each whole second passed.
+    QCOMPARE(game.cues().count(QStringLiteral("ZEITNOT")), int(ran / 1000));
+}
+
+void tst_CountdownTick::timerArmedAtNextTenth() {
+    GameDriver game;
+    Form1& form = game.form();
+    form.Command1_Click();
+    QCOMPARE(form.Timer1->interval(), 100);
+    game.pass(1030);
+    QCOMPARE(form.Timer1->interval(), 100);
+    form.Command2_Click();
+    game.pass(500);
+    form.Command1_Click();
+    // 30 ms of the left's current tenth ran before the push.
+    QCOMPARE(form.Timer1->interval(), 70);
+    game.pass(70);
+    QCOMPARE(game.state().LeftTenths, 3000 - 11);
+    QCOMPARE(form.Timer1->interval(), 100);
+}
+
+QTEST_MAIN(tst_CountdownTick)
+#include "tst_CountdownTick.moc"

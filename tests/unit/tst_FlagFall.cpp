@@ -1,0 +1,173 @@
+#include "support/GameDriver.h"
+
+#include "app/Label.h"
+#include "app/Twips.h"
+#include "setup/Dialog.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+class tst_FlagFall : public QObject {
+    Q_OBJECT
+private slots:
+    void flagFallEndsGame_data();
+    void flagFallEndsGame();
+    void lastLineWrittenAtFlagFall_data();
+    void lastLineWrittenAtFlagFall();
+    void lastMoveNumberStaysWithin16Bits();
+    void pushesAfterFlagFall();
+};
+
+void tst_FlagFall::flagFallEndsGame_data() {
+    QTest::addColumn<Side>("fallen");
+    QTest::addColumn<QString>("winnerBox"); // the winner's name box as typed, not confirmed
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("left falls") << Side::Left << QString() << false
+                                << "The game is over\nRight player wins ";
+    QTest::newRow("right falls, muted")
+        << Side::Right << QString() << true << "The game is over\nLeft player wins ";
+    QTest::newRow("name typed") << Side::Left << "Anna" << false << "The game is over\nAnna wins ";
+    QTest::newRow("empty name") << Side::Right << "" << false << "The game is over\n wins ";
+}
+
+void tst_FlagFall::flagFallEndsGame() {
+    QFETCH(Side, fallen);
+    QFETCH(QString, winnerBox);
+    QFETCH(bool, muted);
+    QFETCH(QString, message);
+    GameDriver game;
+    Form1& form = game.form();
+    game.setMuted(muted);
+    if (!winnerBox.isNull()) {
+        Dialog& dialog = game.program().dialog();
+        (fallen == Side::Left ? dialog.TxtBxRightPlNam : dialog.TxtBxLeftPlNam)->setText(winnerBox);
+    }
+    fallen == Side::Left ? form.Command1_Click() : form.Command2_Click();
+    MessageBoxCloser closer;
+    game.pass(300'000);
+
+    QCOMPARE(TenthsOf(game.state(), fallen), 0);
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen[0].title, QStringLiteral("Tempovar - Congratulation!"));
+    QCOMPARE(closer.seen[0].text, message);
+    QCOMPARE(closer.seen[0].icon, QMessageBox::Information);
+    QCOMPARE(closer.seen[0].buttons, QMessageBox::Ok);
+
+    Label* overlay = form.side(fallen).face.overlay;
+    QVERIFY(overlay->isOpaque());
+    QCOMPARE(overlay->backColor(), Bgr(0x000000));
+    QCOMPARE(overlay->text(), QStringLiteral("Over"));
+    QVERIFY(!form.side(Opposite(fallen)).face.overlay->isOpaque());
+    QCOMPARE(form.side(Opposite(fallen)).face.overlay->text(), QString());
+    QCOMPARE(form.side(fallen).face.seconds->text(), QStringLiteral("0"));
+    QCOMPARE(game.cues().isEmpty() ? QString() : game.cues().last(),
+             muted ? QString() : QStringLiteral("WINS"));
+
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form.Timer2->isActive());
+    QVERIFY(!form.CommPause->isEnabled());
+    QVERIFY(!form.mnuGamePause->isEnabled());
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.Command2->isEnabled());
+    // Left as they were: the item that ran the fallen player's push, and the flags.
+    QVERIFY(form.side(Opposite(fallen)).startItem->isEnabled());
+    QVERIFY(!form.side(fallen).startItem->isEnabled());
+    QVERIFY(form.CommSet->isEnabled());
+    QCOMPARE(game.state().GameStarted, True16);
+    QCOMPARE(game.state().FirstMovePending, True16);
+}
+
+void tst_FlagFall::lastLineWrittenAtFlagFall_data() {
+    QTest::addColumn<int>("leftMoves"); // moves made before the flag falls
+    QTest::addColumn<QByteArray>("lastLine");
+    QTest::newRow("equal counts") << 0
+                                  << QByteArray("14:07:55 Move 1 Game over. Player Right player "
+                                                "won.\rFor the last Left move 5:0 elapsed\r\n");
+    QTest::newRow("left ahead")
+        << 1
+        << QByteArray("14:08:05 Move 2 Game over. Left player wins.\rFor the last Right move "
+                      "5:0 elapsed\r\n");
+}
+
+void tst_FlagFall::lastLineWrittenAtFlagFall() {
+    QFETCH(int, leftMoves);
+    QFETCH(QByteArray, lastLine);
+    GameDriver game;
+    game.setLogging(true);
+    Form1& form = game.form();
+    form.Command1_Click();
+    if (leftMoves == 1) {
+        game.pass(10'000);
+        form.Command2_Click(); // now the right player runs out
+    }
+    QByteArray logWhileBoxOpen;
+    MessageBoxCloser closer([&] {
+        logWhileBoxOpen = game.fake.logBytes();
+        game.jump(45'000); // the players look at the box for a while
+    });
+    game.pass(300'000);
+
+    QCOMPARE(closer.seen.size(), 1);
+    QVERIFY(logWhileBoxOpen.endsWith(lastLine));
+    QCOMPARE(game.fake.logBytes(), logWhileBoxOpen);
+}
+
+void tst_FlagFall::lastMoveNumberStaysWithin16Bits() {
+    GameDriver game;
+    game.setLogging(true);
+    Form1& form = game.form();
+    form.Command1_Click();
+    game.state().LeftMoves = 32767;
+    game.state().RightMoves = 32767;
+    MessageBoxCloser closer;
+    game.pass(300'000);
+    QVERIFY(game.fake.logBytes().endsWith(
+        "Move 32767 Game over. Player Right player won.\rFor the last Left move 5:0 elapsed\r\n"));
+}
+
+void tst_FlagFall::pushesAfterFlagFall() {
+    GameDriver game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.form()));
+    game.setLogging(true);
+    Form1& form = game.form();
+    form.Command1_Click();
+    MessageBoxCloser closer;
+    game.pass(300'000); // the left flag falls
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // "R&ight Player's countdown" stayed enabled: it counts a move and starts
+    // the right countdown, under the "Over" that stays.
+    QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(game.state().LeftMoves, 1);
+    QVERIFY(form.Timer2->isActive());
+    QVERIFY(form.CommPause->isEnabled());
+    QVERIFY(form.mnuGamePause->isEnabled());
+    QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
+    QVERIFY(game.fake.logBytes().endsWith("14:07:55 Move 1 Left moves 5:0 elapsed\r\n"));
+
+    // The Set button's road enables the left's button: its push starts the
+    // fallen countdown, whose first event ends the game again.
+    form.Command1->setEnabled(true);
+    game.pass(1000);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QCOMPARE(game.state().RightMoves, 1);
+    QCOMPARE(closer.seen.size(), 1);
+    game.pass(100);
+    QCOMPARE(closer.seen.size(), 2);
+    QCOMPARE(closer.seen[1].text, QStringLiteral("The game is over\nRight player wins "));
+
+    // The right countdown falls too: both overlays read "Over".
+    form.Command2->setEnabled(true);
+    form.Command2_Click();
+    game.pass(300'000);
+    QCOMPARE(closer.seen.size(), 3);
+    QCOMPARE(closer.seen[2].text, QStringLiteral("The game is over\nLeft player wins "));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
+    QCOMPARE(form.Label4->text(), QStringLiteral("Over"));
+}
+
+QTEST_MAIN(tst_FlagFall)
+#include "tst_FlagFall.moc"
