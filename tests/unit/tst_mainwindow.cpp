@@ -133,10 +133,12 @@ void TestMainWindow::disabledPauseIgnoresItsKeys() {
     QCOMPARE(pauseClicks.count(), 0);
     QCOMPARE(pauseItem.count(), 0);
 
-    form_->CommPause->setEnabled(true);
-    form_->mnuGamePause->setEnabled(true);
-    QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
-    QTest::keyClick(form_, Qt::Key_P, Qt::ControlModifier);
+    // Enabled, each key reaches its control (a pause disables both again).
+    for (int key : {int(Qt::AltModifier), int(Qt::ControlModifier)}) {
+        form_->CommPause->setEnabled(true);
+        form_->mnuGamePause->setEnabled(true);
+        QTest::keyClick(form_, Qt::Key_P, Qt::KeyboardModifier(key));
+    }
     QCOMPARE(pauseClicks.count(), 1);
     QCOMPARE(pauseItem.count(), 1);
 }

@@ -251,4 +251,4 @@ void tst_PushFlow::moveCountStopsAtLimit() {
 }
 
 QTEST_MAIN(tst_PushFlow)
-#include "tst_PushFlow.moc"
+#include "tst_pushflow.moc"

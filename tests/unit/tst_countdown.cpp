@@ -135,4 +135,4 @@ void tst_Countdown::lateEventWarnsAtMostOnce() {
 }
 
 QTEST_APPLESS_MAIN(tst_Countdown)
-#include "tst_Countdown.moc"
+#include "tst_countdown.moc"

@@ -166,4 +166,4 @@ void tst_Pause::pauseRoads() {
 }
 
 QTEST_MAIN(tst_Pause)
-#include "tst_Pause.moc"
+#include "tst_pause.moc"

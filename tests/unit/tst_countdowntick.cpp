@@ -188,4 +188,4 @@ void tst_CountdownTick::timerArmedAtNextTenth() {
 }
 
 QTEST_MAIN(tst_CountdownTick)
-#include "tst_CountdownTick.moc"
+#include "tst_countdowntick.moc"

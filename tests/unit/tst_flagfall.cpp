@@ -170,4 +170,4 @@ void tst_FlagFall::pushesAfterFlagFall() {
 }
 
 QTEST_MAIN(tst_FlagFall)
-#include "tst_FlagFall.moc"
+#include "tst_flagfall.moc"

@@ -101,4 +101,4 @@ void tst_MoveTiming::moveTime() {
 }
 
 QTEST_MAIN(tst_MoveTiming)
-#include "tst_MoveTiming.moc"
+#include "tst_movetiming.moc"

@@ -110,4 +110,4 @@ void tst_WholeGame::oneMinuteGame() {
 }
 
 QTEST_MAIN(tst_WholeGame)
-#include "tst_WholeGame.moc"
+#include "tst_wholegame.moc"
