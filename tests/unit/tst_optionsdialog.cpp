@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +36,18 @@ OptionsDialog& OpenOptions(FakeProgram& fake) {
 
 QList<Label*> TenthsLabels(Form1& form) {
     return {form.lblCountdown1, form.lblCountdown2, form.lblDecSecLeft, form.lblDecSecRight};
+}
+
+// Whether the frame shows its caption whole.
+bool CaptionFits(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.textAlignment = frame.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, &frame);
+    return frame.rect().contains(caption);
 }
 
 const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is 25.01.02 14:02:55 now\r\n";
@@ -143,6 +156,7 @@ void tst_OptionsDialog::logSwitchShowsNameAndResizes() {
     QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk125.txt"));
     QCOMPARE(options.frameGeometry().height(), TwipsToPixels(2490));
     QVERIFY(options.rect().contains(options.FrameGameOpt->geometry()));
+    QVERIFY(CaptionFits(*options.FrameGameOpt));
     const int shownHeight = options.height();
 
     options.CheckToLog->click();
