@@ -59,6 +59,8 @@ class tst_OptionsDialog : public QObject {
 private slots:
     void initTestCase();
     void opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc();
+    void enterOnAnotherControlDoesNothing_data();
+    void enterOnAnotherControlDoesNothing();
     void muteIsReadAtOnceDuringARunningGame();
     void hideTakesEffectOnlyAfterClose();
     void loggingStartsWithTheNextEntry();
@@ -88,6 +90,39 @@ void tst_OptionsDialog::opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc() {
     QTest::keyClick(options.focusWidget(), Qt::Key_Escape);
     QVERIFY(options.isVisible());
     QVERIFY(form.isHidden());
+}
+
+void tst_OptionsDialog::enterOnAnotherControlDoesNothing_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("key");
+    const char* names[] = {"Sound", "Logging", "log name", "Hide"};
+    for (int control = 0; control < 4; ++control)
+        for (const auto& [name, key] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}})
+            QTest::addRow("%s on %s", name, names[control]) << control << int(key);
+}
+
+void tst_OptionsDialog::enterOnAnotherControlDoesNothing() {
+    QFETCH(int, control);
+    QFETCH(int, key);
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    OptionsDialog& options = OpenOptions(fake);
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    options.CheckToLog->click(); // shows the log name's box
+    QWidget* const inTabOrder[] = {options.CheckToMute, options.CheckToLog, options.txtLogFilePath,
+                                   options.CheckToHide};
+    QWidget* focus = inTabOrder[control];
+    focus->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    form.Timer1->start();
+
+    QTest::keyClick(focus, Qt::Key(key));
+    QVERIFY(options.isVisible());
+    QVERIFY(form.isHidden());
+    QVERIFY(form.Timer1->isActive());
+    QVERIFY(options.CheckToLog->isChecked());
 }
 
 void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
