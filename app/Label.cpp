@@ -5,6 +5,7 @@
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
 }
 
 void Label::setForeColor(const QColor& color) {
@@ -40,6 +41,7 @@ void Label::paintEvent(QPaintEvent*) {
     }
     painter.setPen(foreColor_);
     painter.setFont(font());
-    const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
+    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | wrap;
     painter.drawText(inner, flags, text());
 }

@@ -6,7 +6,8 @@
 // A caption drawn on its window's surface: transparent (the window shows
 // through) or opaque in its back colour, with an optional single-line border.
 // Like a form label it always starts at the top and wraps at word boundaries
-// within its width; only the horizontal alignment is taken from alignment().
+// within its width (unless word wrap is turned off); only the horizontal
+// alignment is taken from alignment().
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -9,9 +9,13 @@ double LogicalDpi() {
     return screen ? screen->logicalDotsPerInchX() : 96.0;
 }
 
-int TwipsToPixels(double twips) { return int(std::lround(twips * LogicalDpi() / 1440.0)); }
+int TwipsToPixels(double twips) {
+    return int(std::lround(twips * LogicalDpi() / 1440.0));
+}
 
-double PixelsToTwips(int pixels) { return pixels * 1440.0 / LogicalDpi(); }
+double PixelsToTwips(int pixels) {
+    return pixels * 1440.0 / LogicalDpi();
+}
 
 QRect TwipsRect(int left, int top, int width, int height) {
     const int x = TwipsToPixels(left);
@@ -21,6 +25,11 @@ QRect TwipsRect(int left, int top, int width, int height) {
 
 QFont DesignFont(const QString& family, double pointSize, bool bold, bool italic, bool underline) {
     QFont font(family);
+    // Where the Windows sans faces are missing, the desktop's default sans
+    // stands in and is wide enough to cut captions off; Arial's metric twin
+    // comes close to their widths.
+    if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Microsoft Sans Serif"))
+        font.setFamilies({family, QStringLiteral("Liberation Sans")});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

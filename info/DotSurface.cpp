@@ -13,7 +13,9 @@ DotSurface::DotSurface(QWidget* window)
 void DotSurface::drawDot(QPoint centre, const QColor& color, int width) {
     QPainter painter(&dots_);
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPoint(centre);
+    // Centred on the middle of the pixel: one set on its corner comes out a
+    // square one pixel short of the width.
+    painter.drawPoint(QPointF(centre) + QPointF(0.5, 0.5));
     update(QRect(centre, QSize()).adjusted(-width, -width, width, width));
 }
 

@@ -7,7 +7,6 @@ void PlaceLabel(Label& label, QRect place, const QFont& font, const QColor& fore
     label.setGeometry(place);
     label.setFont(font);
     label.setAlignment(align | Qt::AlignTop);
-    label.setWordWrap(true);
     label.setForeColor(foreColor);
     label.setBackColor(backColor);
     label.setOpaque(true);

@@ -52,8 +52,10 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    // Esc does nothing here; Enter still presses the focused button.
-    if (event->matches(QKeySequence::Cancel)) {
+    // Esc does nothing here. Enter presses only the focused button, which
+    // takes the key itself; Close is no default button for the other controls.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->matches(QKeySequence::Cancel) || enter) {
         event->accept();
         return;
     }

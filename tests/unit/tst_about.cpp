@@ -5,6 +5,7 @@
 #include "info/Help.h"
 #include "info/InvertLine.h"
 #include "info/LinkLabel.h"
+#include "info/RandomSource.h"
 #include "info/frmAbout.h"
 #include "support/ActiveWindow.h"
 #include "support/FakePlatform.h"
@@ -64,6 +65,7 @@ private slots:
     void opensBesideTheMainWindow();
     void versionText_data();
     void versionText();
+    void eachDotTakesItsColourThenItsPlace();
     void controlsAreDrawnOverTheDotsEveryTenthTick();
     void aboutAgainBringsTheSameWindowToTheFront();
     void reopeningStartsClean();
@@ -106,6 +108,31 @@ void tst_About::versionText() {
     QFETCH(int, revision);
     QFETCH(QString, text);
     QCOMPARE(VersionText(qint16(major), qint16(minor), qint16(revision)), text);
+}
+
+void tst_About::eachDotTakesItsColourThenItsPlace() {
+    FakeProgram fake;
+    StartActive(fake);
+    frmAbout& about = OpenAbout(fake);
+    const QImage& dots = about.Surface->image();
+    RandomSource sequence;
+    // Fewer ticks than a redraw needs, so every dot stays.
+    for (int tick = 1; tick < 10; ++tick) {
+        const QColor colour = RandomColor(sequence);
+        const float across = sequence.next();
+        const float down = sequence.next();
+        const QImage before = dots;
+        Tick(about, 1);
+
+        QRect changed;
+        for (int y = 0; y < dots.height(); ++y)
+            for (int x = 0; x < dots.width(); ++x)
+                if (dots.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        const QPoint centre(qRound(across * dots.width()), qRound(down * dots.height()));
+        QCOMPARE(dots.pixelColor(centre), colour);
+        QCOMPARE(changed, QRect(centre - QPoint(2, 2), QSize(5, 5)) & dots.rect());
+    }
 }
 
 void tst_About::controlsAreDrawnOverTheDotsEveryTenthTick() {

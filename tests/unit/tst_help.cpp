@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -53,6 +54,8 @@ void tst_Help::blueUntilTheFirstActivation() {
     Help& help = PressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
     QCOMPARE(Background(help), FirstColours(1).at(0));
+    QCOMPARE(help.geometry().center(),
+             QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(fake.program->form1().isVisible());
     QCOMPARE(QApplication::focusWidget(), help.Command1);
 }

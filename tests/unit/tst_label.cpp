@@ -28,16 +28,22 @@ private slots:
 void TestLabel::textStartsAtTheTopAndWraps_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wordWrap");
     QTest::addColumn<bool>("secondLine");
-    QTest::newRow("asked to centre vertically") << "Over" << int(Qt::AlignCenter) << false;
+    QTest::newRow("asked to centre vertically") << "Over" << int(Qt::AlignCenter) << true << false;
     QTest::newRow("two words too wide for one line")
-        << "MMMM MMMM" << int(Qt::AlignHCenter) << true;
-    QTest::newRow("right-aligned words") << "MMMM MMMM" << int(Qt::AlignRight) << true;
+        << "MMMM MMMM" << int(Qt::AlignHCenter) << true << true;
+    QTest::newRow("right-aligned words") << "MMMM MMMM" << int(Qt::AlignRight) << true << true;
+    QTest::newRow("an address breaks after a slash")
+        << "MMMM/MMMM" << int(Qt::AlignHCenter) << true << true;
+    QTest::newRow("an address with word wrap off stays on one line")
+        << "MMMM/MMMM" << int(Qt::AlignHCenter) << false << false;
 }
 
 void TestLabel::textStartsAtTheTopAndWraps() {
     QFETCH(QString, caption);
     QFETCH(int, alignment);
+    QFETCH(bool, wordWrap);
     QFETCH(bool, secondLine);
 
     QWidget window;
@@ -46,6 +52,8 @@ void TestLabel::textStartsAtTheTopAndWraps() {
     font.setPixelSize(14);
     label.setFont(font);
     label.setAlignment(Qt::Alignment(alignment));
+    if (!wordWrap)
+        label.setWordWrap(false);
     label.setForeColor(Qt::black);
     label.setBackColor(Qt::white);
     label.setOpaque(true);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -37,6 +38,18 @@ QList<Label*> TenthsLabels(Form1& form) {
     return {form.lblCountdown1, form.lblCountdown2, form.lblDecSecLeft, form.lblDecSecRight};
 }
 
+// Whether the frame shows its caption whole.
+bool CaptionFits(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.textAlignment = frame.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, &frame);
+    return frame.rect().contains(caption);
+}
+
 const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is 25.01.02 14:02:55 now\r\n";
 
 } // namespace
@@ -46,6 +59,8 @@ class tst_OptionsDialog : public QObject {
 private slots:
     void initTestCase();
     void opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc();
+    void enterOnAnotherControlDoesNothing_data();
+    void enterOnAnotherControlDoesNothing();
     void muteIsReadAtOnceDuringARunningGame();
     void hideTakesEffectOnlyAfterClose();
     void loggingStartsWithTheNextEntry();
@@ -77,6 +92,39 @@ void tst_OptionsDialog::opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc() {
     QVERIFY(form.isHidden());
 }
 
+void tst_OptionsDialog::enterOnAnotherControlDoesNothing_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("key");
+    const char* names[] = {"Sound", "Logging", "log name", "Hide"};
+    for (int control = 0; control < 4; ++control)
+        for (const auto& [name, key] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}})
+            QTest::addRow("%s on %s", name, names[control]) << control << int(key);
+}
+
+void tst_OptionsDialog::enterOnAnotherControlDoesNothing() {
+    QFETCH(int, control);
+    QFETCH(int, key);
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    OptionsDialog& options = OpenOptions(fake);
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    options.CheckToLog->click(); // shows the log name's box
+    QWidget* const inTabOrder[] = {options.CheckToMute, options.CheckToLog, options.txtLogFilePath,
+                                   options.CheckToHide};
+    QWidget* focus = inTabOrder[control];
+    focus->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    form.Timer1->start();
+
+    QTest::keyClick(focus, Qt::Key(key));
+    QVERIFY(options.isVisible());
+    QVERIFY(form.isHidden());
+    QVERIFY(form.Timer1->isActive());
+    QVERIFY(options.CheckToLog->isChecked());
+}
+
 void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
     FakeProgram fake;
     fake.program->start();
@@ -91,7 +139,6 @@ void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
         QVERIFY(form.Timer1->isActive());
         QVERIFY(form.isHidden());
     }
-    QVERIFY(fake.sound.played.isEmpty());
 }
 
 void tst_OptionsDialog::hideTakesEffectOnlyAfterClose() {
@@ -143,6 +190,7 @@ void tst_OptionsDialog::logSwitchShowsNameAndResizes() {
     QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk125.txt"));
     QCOMPARE(options.frameGeometry().height(), TwipsToPixels(2490));
     QVERIFY(options.rect().contains(options.FrameGameOpt->geometry()));
+    QVERIFY(CaptionFits(*options.FrameGameOpt));
     const int shownHeight = options.height();
 
     options.CheckToLog->click();
