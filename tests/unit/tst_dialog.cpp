@@ -278,6 +278,14 @@ void DialogTest::aFailedCheckKeepsTheFocusWhateverTheRoad() {
     QTest::qWait(20);
     QVERIFY(dialog().Text4->hasFocus());
     QVERIFY(!dialog().TxtBxRightPlNam->hasSelectedText());
+    // Nor does a right click bring up the other control's menu.
+    QTRY_VERIFY(dialog().isActiveWindow());
+    const QPoint onName = dialog().TxtBxRightPlNam->mapTo(&dialog(), QPoint(10, 10));
+    QTest::mouseClick(dialog().windowHandle(), Qt::RightButton, {}, onName);
+    QCOMPARE(answerer.boxes.size(), 6);
+    QTest::qWait(20);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(dialog().Text4->hasFocus());
     for (const AnsweredBox& box : answerer.boxes)
         QCOMPARE(box.text, QStringLiteral("Enter any number between 0 and 59"));
 }
