@@ -34,6 +34,7 @@ private slots:
     void okAppliesNamesAndTimes();
     void cancelKeepsTheEditsForTheNextGame();
     void closeBoxDestroysTheDialog();
+    void closeBoxWaitsForAnOpenMessageBox();
 
 private:
     Form1& form() { return fake_->program->form1(); }
@@ -418,6 +419,46 @@ void DialogTest::closeBoxDestroysTheDialog() {
     QVERIFY(QTest::qWaitForWindowActive(&form()));
     openWithCtrlS();
     QTRY_VERIFY(dialog().Text2->hasFocus());
+}
+
+// The window system holds a close box back while a modal box is in front;
+// a close asked for all the same must not pull the fields from under the
+// check that waits for the box.
+void DialogTest::closeBoxWaitsForAnOpenMessageBox() {
+    openWithCtrlS();
+    const QPointer<Dialog> shown = &dialog();
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++boxes;
+        shown->close();
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start();
+    shown->Text4->setFocus();
+    QTRY_VERIFY(shown->Text4->hasFocus());
+
+    typeInto(shown->Text4, -1, QStringLiteral("x")); // the digit check
+    QCOMPARE(boxes, 1);
+    QCOMPARE(shown->Text4->text(), QStringLiteral("0"));
+    typeInto(shown->Text4, -1, QStringLiteral("75")); // the range check as it is typed
+    QCOMPARE(boxes, 2);
+    QTRY_VERIFY(shown->Text4->hasFocus());
+    QTest::keyClick(shown->Text4, Qt::Key_Tab); // and on leaving
+    QCOMPARE(boxes, 3);
+    QTRY_VERIFY(shown->Text4->hasFocus());
+    QCOMPARE(shown->Text4->selectedText(), QStringLiteral("75"));
+    QVERIFY(shown->isVisible());
+    QVERIFY(!form().isVisible());
+
+    closer.stop();
+    shown->close();
+    QVERIFY(form().isVisible());
+    QTRY_VERIFY(shown.isNull());
 }
 
 QTEST_MAIN(DialogTest)
