@@ -27,6 +27,8 @@ private slots:
     void typing_data();
     void typing();
     void hoursAreReportedOnLeaving();
+    void tabVisitsTheControlsInTheirOrder();
+    void accessKeysChooseCancelAndOk();
     void aFailedCheckKeepsTheFocusWhateverTheRoad();
     void aPassedCheckLetsTheFocusGoWhereTheUserSentIt();
     void aChecksOwnMoveSetsOffNoOtherCheck();
@@ -247,6 +249,45 @@ void DialogTest::hoursAreReportedOnLeaving() {
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(answerer.boxes[1].text, QStringLiteral("Numbers only! Please select from the list"));
     QCOMPARE(dialog().Combo2->currentText(), QStringLiteral("0"));
+}
+
+void DialogTest::tabVisitsTheControlsInTheirOrder() {
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    const QList<QWidget*> order{dialog().Text2,          dialog().Text4,
+                                dialog().Combo1,         dialog().Combo2,
+                                dialog().TxtBxLeftPlNam, dialog().TxtBxRightPlNam,
+                                dialog().OKButton,       dialog().CancelButton};
+    QTRY_VERIFY(dialog().Text2->hasFocus());
+    // A passed check's own move of the focus gives way to the Tab key's.
+    for (int step = 1; step <= order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[step % order.size()]);
+    }
+    for (int step = order.size() - 1; step >= 0; --step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), order[step]);
+    }
+    QCOMPARE(answerer.boxes.size(), 0);
+}
+
+void DialogTest::accessKeysChooseCancelAndOk() {
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    typeInto(dialog().Text2, -1, QStringLiteral("30"));
+    QTRY_VERIFY(dialog().Text4->hasFocus());
+    QTest::keyClick(dialog().Text4, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!dialog().isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(state().LeftTenths, 3000);
+
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    openWithCtrlS();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!dialog().isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(state().LeftTenths, 600 * 30);
+    QCOMPARE(answerer.boxes.size(), 0);
 }
 
 void DialogTest::aFailedCheckKeepsTheFocusWhateverTheRoad() {
