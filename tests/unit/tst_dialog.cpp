@@ -380,6 +380,13 @@ void DialogTest::namesFollowTheBoxesAndAClickSelectsAName() {
 
     QTest::keyClicks(dialog().TxtBxRightPlNam, QStringLiteral(" and friends")); // 15 at most
     QCOMPARE(dialog().TxtBxRightPlNam->text(), QStringLiteral("Tom & Jerry and"));
+
+    // A name stays on one line, as the log lines it goes into.
+    dialog().TxtBxRightPlNam->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ann\r\nBob\tC"));
+    QTest::keyClick(dialog().TxtBxRightPlNam, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(state().RightPlayerName, QStringLiteral("Ann  Bob C"));
+    QCOMPARE(dialog().Frame2[0]->title(), QStringLiteral("Ann  Bob C"));
 }
 
 void DialogTest::okAppliesNamesAndTimes() {
