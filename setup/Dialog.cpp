@@ -7,6 +7,7 @@
 #include "clock/NewGameSetup.h"
 #include "setup/FieldValidation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -66,6 +67,12 @@ void Dialog::Form_Unload() {
 
 // The close box destroys the dialog; its next use creates it afresh.
 void Dialog::closeEvent(QCloseEvent* event) {
+    // A message box in front blocks the close box, as with any modal box: a
+    // check that waits for it must find its fields when it goes on.
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
     program_.dialogSlot().destroy();

@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "setup/OneLineText.h"
 #include "setup/PlayerNameFrame.h"
 
 #include <QComboBox>
@@ -60,10 +61,12 @@ void Dialog::buildControls() {
     const QFont nameFont = DesignFont(QStringLiteral("Microsoft Sans Serif"), 12);
 
     // Frames first, so the fields lying over them are drawn in front.
-    Frame2[1] = MakeFrame(this, QStringLiteral("Left player"), TwipsRect(120, 120, 1935, 1215), sideFont);
+    Frame2[1] =
+        MakeFrame(this, QStringLiteral("Left player"), TwipsRect(120, 120, 1935, 1215), sideFont);
     Frame1[3] = MakeFrame(this, QStringLiteral("hours"), TwipsRect(240, 360, 855, 855), unitFont);
     Frame1[1] = MakeFrame(this, QStringLiteral("min"), TwipsRect(1200, 360, 735, 855), unitFont);
-    Frame2[0] = MakeFrame(this, QStringLiteral("Right player"), TwipsRect(2160, 120, 1935, 1215), sideFont);
+    Frame2[0] =
+        MakeFrame(this, QStringLiteral("Right player"), TwipsRect(2160, 120, 1935, 1215), sideFont);
     Frame1[2] = MakeFrame(this, QStringLiteral("hours"), TwipsRect(2280, 360, 855, 855), unitFont);
     Frame1[0] = MakeFrame(this, QStringLiteral("min"), TwipsRect(3240, 360, 735, 855), unitFont);
     FrameLeftPlName = MakeFrame(this, QStringLiteral("Left player's name"),
@@ -91,8 +94,10 @@ void Dialog::buildControls() {
                                  TwipsRect(120, 240, 2175, 405), nameFont);
     TxtBxRightPlNam = MakeTextBox(this, QStringLiteral("Right player"),
                                   TwipsRect(2760, 1680, 2175, 405), nameFont);
-    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam})
+    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam}) {
         name->setMaxLength(15);
+        name->setValidator(new OneLineText(name));
+    }
 
     setTabOrder(Text2, Text4);
     setTabOrder(Text4, Combo1);

@@ -1,7 +1,9 @@
 #include "setup/FieldValidation.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -24,8 +26,9 @@ bool IsMoveWithinWindow(Qt::FocusReason reason) {
 }
 
 // Eats the one mouse press (or wheel turn) that is being delivered to a
-// window right now, then goes; it also goes when the event loop next turns,
-// so that it never eats a later press.
+// window right now, and the context menu that a right press brings along,
+// then goes; it also goes when the event loop next turns, so that it never
+// eats a later press.
 class PointerPressSwallower : public QObject {
 public:
     explicit PointerPressSwallower(QWidget* window) : window_(window) {
@@ -35,17 +38,35 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-             type != QEvent::Wheel) ||
-            !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
             return false;
-        qApp->removeEventFilter(this);
-        return true;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (pressEaten_) { // a later press, not the one that moved the focus
+                qApp->removeEventFilter(this);
+                return false;
+            }
+            pressEaten_ = true;
+            if (event->type() == QEvent::Wheel ||
+                static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+                qApp->removeEventFilter(this);
+            return true;
+        case QEvent::ContextMenu:
+            if (!pressEaten_ ||
+                static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+                return false;
+            qApp->removeEventFilter(this);
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:
     QWidget* window_;
+    bool pressEaten_ = false;
 };
 
 } // namespace

@@ -27,6 +27,8 @@ private slots:
     void typing_data();
     void typing();
     void hoursAreReportedOnLeaving();
+    void tabVisitsTheControlsInTheirOrder();
+    void accessKeysChooseCancelAndOk();
     void aFailedCheckKeepsTheFocusWhateverTheRoad();
     void aPassedCheckLetsTheFocusGoWhereTheUserSentIt();
     void aChecksOwnMoveSetsOffNoOtherCheck();
@@ -34,6 +36,7 @@ private slots:
     void okAppliesNamesAndTimes();
     void cancelKeepsTheEditsForTheNextGame();
     void closeBoxDestroysTheDialog();
+    void closeBoxWaitsForAnOpenMessageBox();
 
 private:
     Form1& form() { return fake_->program->form1(); }
@@ -248,6 +251,45 @@ void DialogTest::hoursAreReportedOnLeaving() {
     QCOMPARE(dialog().Combo2->currentText(), QStringLiteral("0"));
 }
 
+void DialogTest::tabVisitsTheControlsInTheirOrder() {
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    const QList<QWidget*> order{dialog().Text2,          dialog().Text4,
+                                dialog().Combo1,         dialog().Combo2,
+                                dialog().TxtBxLeftPlNam, dialog().TxtBxRightPlNam,
+                                dialog().OKButton,       dialog().CancelButton};
+    QTRY_VERIFY(dialog().Text2->hasFocus());
+    // A passed check's own move of the focus gives way to the Tab key's.
+    for (int step = 1; step <= order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[step % order.size()]);
+    }
+    for (int step = order.size() - 1; step >= 0; --step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), order[step]);
+    }
+    QCOMPARE(answerer.boxes.size(), 0);
+}
+
+void DialogTest::accessKeysChooseCancelAndOk() {
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    typeInto(dialog().Text2, -1, QStringLiteral("30"));
+    QTRY_VERIFY(dialog().Text4->hasFocus());
+    QTest::keyClick(dialog().Text4, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!dialog().isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(state().LeftTenths, 3000);
+
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    openWithCtrlS();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!dialog().isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(state().LeftTenths, 600 * 30);
+    QCOMPARE(answerer.boxes.size(), 0);
+}
+
 void DialogTest::aFailedCheckKeepsTheFocusWhateverTheRoad() {
     openWithCtrlS();
     // Two fields out of range: leaving the one must not set off the other's check.
@@ -278,6 +320,14 @@ void DialogTest::aFailedCheckKeepsTheFocusWhateverTheRoad() {
     QTest::qWait(20);
     QVERIFY(dialog().Text4->hasFocus());
     QVERIFY(!dialog().TxtBxRightPlNam->hasSelectedText());
+    // Nor does a right click bring up the other control's menu.
+    QTRY_VERIFY(dialog().isActiveWindow());
+    const QPoint onName = dialog().TxtBxRightPlNam->mapTo(&dialog(), QPoint(10, 10));
+    QTest::mouseClick(dialog().windowHandle(), Qt::RightButton, {}, onName);
+    QCOMPARE(answerer.boxes.size(), 6);
+    QTest::qWait(20);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(dialog().Text4->hasFocus());
     for (const AnsweredBox& box : answerer.boxes)
         QCOMPARE(box.text, QStringLiteral("Enter any number between 0 and 59"));
 }
@@ -330,6 +380,13 @@ void DialogTest::namesFollowTheBoxesAndAClickSelectsAName() {
 
     QTest::keyClicks(dialog().TxtBxRightPlNam, QStringLiteral(" and friends")); // 15 at most
     QCOMPARE(dialog().TxtBxRightPlNam->text(), QStringLiteral("Tom & Jerry and"));
+
+    // A name stays on one line, as the log lines it goes into.
+    dialog().TxtBxRightPlNam->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ann\r\nBob\tC"));
+    QTest::keyClick(dialog().TxtBxRightPlNam, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(state().RightPlayerName, QStringLiteral("Ann  Bob C"));
+    QCOMPARE(dialog().Frame2[0]->title(), QStringLiteral("Ann  Bob C"));
 }
 
 void DialogTest::okAppliesNamesAndTimes() {
@@ -410,6 +467,46 @@ void DialogTest::closeBoxDestroysTheDialog() {
     QVERIFY(QTest::qWaitForWindowActive(&form()));
     openWithCtrlS();
     QTRY_VERIFY(dialog().Text2->hasFocus());
+}
+
+// The window system holds a close box back while a modal box is in front;
+// a close asked for all the same must not pull the fields from under the
+// check that waits for the box.
+void DialogTest::closeBoxWaitsForAnOpenMessageBox() {
+    openWithCtrlS();
+    const QPointer<Dialog> shown = &dialog();
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++boxes;
+        shown->close();
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start();
+    shown->Text4->setFocus();
+    QTRY_VERIFY(shown->Text4->hasFocus());
+
+    typeInto(shown->Text4, -1, QStringLiteral("x")); // the digit check
+    QCOMPARE(boxes, 1);
+    QCOMPARE(shown->Text4->text(), QStringLiteral("0"));
+    typeInto(shown->Text4, -1, QStringLiteral("75")); // the range check as it is typed
+    QCOMPARE(boxes, 2);
+    QTRY_VERIFY(shown->Text4->hasFocus());
+    QTest::keyClick(shown->Text4, Qt::Key_Tab); // and on leaving
+    QCOMPARE(boxes, 3);
+    QTRY_VERIFY(shown->Text4->hasFocus());
+    QCOMPARE(shown->Text4->selectedText(), QStringLiteral("75"));
+    QVERIFY(shown->isVisible());
+    QVERIFY(!form().isVisible());
+
+    closer.stop();
+    shown->close();
+    QVERIFY(form().isVisible());
+    QTRY_VERIFY(shown.isNull());
 }
 
 QTEST_MAIN(DialogTest)
