@@ -38,9 +38,11 @@ void Form1::Timer2_Timer() {
 void Form1::startCountdown(Side s, qint64 nowMs) {
     SideControls& controls = side(s);
     controls.countdown.start(nowMs);
-    // The first event comes when the running time reaches its next tenth.
+    // The first event comes when the running time reaches its next tenth,
+    // however long the push took since it read the clock.
     if (!controls.timer->isActive())
-        controls.timer->start(controls.countdown.msToNextTenth(nowMs));
+        controls.timer->start(
+            controls.countdown.msToNextTenth(program_.platform().monotonic.elapsedMs()));
 }
 
 void Form1::stopCountdown(Side s, qint64 nowMs) {

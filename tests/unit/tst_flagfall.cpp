@@ -17,6 +17,8 @@ private slots:
     void lastLineWrittenAtFlagFall();
     void lastMoveNumberStaysWithin16Bits();
     void pushesAfterFlagFall();
+    void pushRacingTheFlag_data();
+    void pushRacingTheFlag();
 };
 
 void tst_FlagFall::flagFallEndsGame_data() {
@@ -167,6 +169,55 @@ void tst_FlagFall::pushesAfterFlagFall() {
     QCOMPARE(closer.seen[2].text, QStringLiteral("The game is over\nLeft player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
     QCOMPARE(form.Label4->text(), QStringLiteral("Over"));
+}
+
+void tst_FlagFall::pushRacingTheFlag_data() {
+    QTest::addColumn<qint64>("pushAtMs"); // of the left's running time
+    QTest::addColumn<bool>("inTime");
+    QTest::newRow("a millisecond before the fall") << qint64(299'999) << true;
+    QTest::newRow("at the fall") << qint64(300'000) << false;
+    QTest::newRow("after the fall") << qint64(300'070) << false;
+}
+
+// The left player pushes when his last tenth has run out, or just before,
+// while the event that would show it is still on its way.
+void tst_FlagFall::pushRacingTheFlag() {
+    QFETCH(qint64, pushAtMs);
+    QFETCH(bool, inTime);
+    GameDriver game;
+    game.setLogging(true);
+    Form1& form = game.form();
+    form.Command1_Click();
+    game.pass(299'950);
+    QCOMPARE(game.state().LeftTenths, 1);
+    game.jump(pushAtMs - 299'950);
+    MessageBoxCloser closer;
+    form.Command2_Click();
+
+    if (inTime) {
+        QCOMPARE(game.state().LeftMoves, 1);
+        QVERIFY(form.Timer2->isActive());
+        QVERIFY(closer.seen.isEmpty());
+        game.pass(1000);
+        QCOMPARE(game.state().RightTenths, 3000 - 10);
+        QCOMPARE(form.Label3->text(), QString());
+        return;
+    }
+    // The flag fell first: the right player wins and the push counts for nothing.
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen[0].text, QStringLiteral("The game is over\nRight player wins "));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
+    QCOMPARE(form.lblSecLeft->text(), QStringLiteral("0"));
+    QCOMPARE(form.lblDecSecLeft->text(), QStringLiteral("0"));
+    QCOMPARE(game.state().LeftMoves, 0);
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form.Timer2->isActive());
+    QVERIFY(!form.CommPause->isEnabled());
+    game.pass(1000);
+    QCOMPARE(game.state().RightTenths, 3000);
+    QVERIFY(game.fake.logBytes().endsWith(
+        "14:07:55 Move 1 Game over. Player Right player won.\rFor the last Left move 5:0 "
+        "elapsed\r\n"));
 }
 
 QTEST_MAIN(tst_FlagFall)
