@@ -50,6 +50,15 @@ void Form1::stopCountdown(Side s, qint64 nowMs) {
     side(s).countdown.stop(nowMs);
 }
 
+bool Form1::FlagFallDue(Side s, qint64 nowMs) {
+    const Countdown& countdown = side(s).countdown;
+    if (!countdown.isRunning() || TenthsOf(program_.state(), s) == 0 ||
+        countdown.remainingTenths(nowMs) > 0)
+        return false;
+    CountdownTick(s);
+    return true;
+}
+
 void Form1::CountdownTick(Side s) {
     SideControls& controls = side(s);
     GameState& state = program_.state();

@@ -70,14 +70,9 @@ void Form1::Push(Side pusher) {
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
     const QDateTime now = program_.platform().wallClock.now();
 
-    // The pusher's time ran out before this push, and the event that would
-    // show it has not come yet: the flag fall comes first, and the push finds
-    // the game over.
-    if (side(pusher).countdown.isRunning() && TenthsOf(state, pusher) > 0 &&
-        side(pusher).countdown.remainingTenths(nowMs) == 0) {
-        CountdownTick(pusher);
+    // Time that ran out before the push is not saved by it.
+    if (FlagFallDue(pusher, nowMs))
         return;
-    }
 
     BeginPush();
     if (state.GameStarted) {

@@ -172,17 +172,22 @@ void tst_FlagFall::pushesAfterFlagFall() {
 }
 
 void tst_FlagFall::pushRacingTheFlag_data() {
-    QTest::addColumn<qint64>("pushAtMs"); // of the left's running time
+    QTest::addColumn<bool>("byPause"); // the Pause rather than the left player's push
+    QTest::addColumn<qint64>("atMs");  // of the left's running time
     QTest::addColumn<bool>("inTime");
-    QTest::newRow("a millisecond before the fall") << qint64(299'999) << true;
-    QTest::newRow("at the fall") << qint64(300'000) << false;
-    QTest::newRow("after the fall") << qint64(300'070) << false;
+    QTest::newRow("push a millisecond before the fall") << false << qint64(299'999) << true;
+    QTest::newRow("push at the fall") << false << qint64(300'000) << false;
+    QTest::newRow("push after the fall") << false << qint64(300'070) << false;
+    QTest::newRow("pause a millisecond before the fall") << true << qint64(299'999) << true;
+    QTest::newRow("pause after the fall") << true << qint64(300'030) << false;
 }
 
-// The left player pushes when his last tenth has run out, or just before,
-// while the event that would show it is still on its way.
+// The left player pushes, or a player pauses, when the left's last tenth has
+// run out or just before, while the event that would show it is still on its
+// way.
 void tst_FlagFall::pushRacingTheFlag() {
-    QFETCH(qint64, pushAtMs);
+    QFETCH(bool, byPause);
+    QFETCH(qint64, atMs);
     QFETCH(bool, inTime);
     GameDriver game;
     game.setLogging(true);
@@ -190,34 +195,38 @@ void tst_FlagFall::pushRacingTheFlag() {
     form.Command1_Click();
     game.pass(299'950);
     QCOMPARE(game.state().LeftTenths, 1);
-    game.jump(pushAtMs - 299'950);
+    game.jump(atMs - 299'950);
     MessageBoxCloser closer;
-    form.Command2_Click();
+    byPause ? form.CommPause_Click() : form.Command2_Click();
 
     if (inTime) {
-        QCOMPARE(game.state().LeftMoves, 1);
-        QVERIFY(form.Timer2->isActive());
         QVERIFY(closer.seen.isEmpty());
-        game.pass(1000);
-        QCOMPARE(game.state().RightTenths, 3000 - 10);
+        QCOMPARE(game.state().GamePaused, byPause ? True16 : False16);
+        QCOMPARE(game.state().LeftMoves, byPause ? 0 : 1);
+        QCOMPARE(form.Timer2->isActive(), !byPause);
         QCOMPARE(form.Label3->text(), QString());
         return;
     }
-    // The flag fell first: the right player wins and the push counts for nothing.
+    // The flag fell first: the right player wins and the push or pause does nothing.
     QCOMPARE(closer.seen.size(), 1);
     QCOMPARE(closer.seen[0].text, QStringLiteral("The game is over\nRight player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
     QCOMPARE(form.lblSecLeft->text(), QStringLiteral("0"));
     QCOMPARE(form.lblDecSecLeft->text(), QStringLiteral("0"));
     QCOMPARE(game.state().LeftMoves, 0);
+    QCOMPARE(game.state().GamePaused, False16);
+    QCOMPARE(game.state().GameStarted, True16);
     QVERIFY(!form.Timer1->isActive());
     QVERIFY(!form.Timer2->isActive());
     QVERIFY(!form.CommPause->isEnabled());
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.Command2->isEnabled());
     game.pass(1000);
     QCOMPARE(game.state().RightTenths, 3000);
-    QVERIFY(game.fake.logBytes().endsWith(
-        "14:07:55 Move 1 Game over. Player Right player won.\rFor the last Left move 5:0 "
-        "elapsed\r\n"));
+    QCOMPARE(game.fake.logBytes(),
+             QByteArray("14:02:55 Move 0 Game started  \r\n"
+                        "14:07:55 Move 1 Game over. Player Right player won.\r"
+                        "For the last Left move 5:0 elapsed\r\n"));
 }
 
 QTEST_MAIN(tst_FlagFall)
