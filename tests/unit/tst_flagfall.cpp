@@ -19,6 +19,8 @@ private slots:
     void pushesAfterFlagFall();
     void pushRacingTheFlag_data();
     void pushRacingTheFlag();
+    void keysAfterFlagFallPressNothing_data();
+    void keysAfterFlagFallPressNothing();
 };
 
 void tst_FlagFall::flagFallEndsGame_data() {
@@ -227,6 +229,45 @@ void tst_FlagFall::pushRacingTheFlag() {
              QByteArray("14:02:55 Move 0 Game started  \r\n"
                         "14:07:55 Move 1 Game over. Player Right player won.\r"
                         "For the last Left move 5:0 elapsed\r\n"));
+}
+
+void tst_FlagFall::keysAfterFlagFallPressNothing_data() {
+    QTest::addColumn<Side>("fallen");
+    QTest::addColumn<int>("pushes"); // before the flag falls, the starting one included
+    QTest::newRow("left falls in the first move") << Side::Left << 1;
+    QTest::newRow("right falls") << Side::Right << 2;
+    QTest::newRow("left falls") << Side::Left << 3;
+}
+
+// The players go on pressing Space and Enter after the flag fall: the first
+// closes the box, the others find no button to press.
+void tst_FlagFall::keysAfterFlagFallPressNothing() {
+    QFETCH(Side, fallen);
+    QFETCH(int, pushes);
+    GameDriver game;
+    Form1& form = game.form();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    for (int push = 1; push < pushes; ++push) {
+        game.pass(1000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(game.runningSide(), std::optional<Side>(fallen));
+    MessageBoxCloser closer;
+    game.pass(300'000);
+    QCOMPARE(closer.seen.size(), 1);
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::qWait(50);
+    QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    QCOMPARE(form.side(fallen).face.overlay->text(), QStringLiteral("Over"));
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.Command2->isEnabled());
+    QVERIFY(game.program().dialog().isHidden());
+    QVERIFY(form.isVisible());
 }
 
 QTEST_MAIN(tst_FlagFall)
