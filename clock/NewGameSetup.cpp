@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,18 @@ struct TimeSetting {
     qint16 hours;
     qint16 minutes;
 };
+
+// A time below zero counts as none, so that its flag falls at once. A face
+// is never shown with a minus sign: a field below zero shows as the time the
+// two give.
+qint32 SettingTenths(TimeSetting& time) {
+    const qint32 tenths = 600 * (60 * qint32(time.hours) + qint32(time.minutes));
+    if (time.hours >= 0 && time.minutes >= 0)
+        return tenths;
+    const qint32 counted = std::max(tenths, 0);
+    time = {qint16(counted / 36000), qint16(counted / 600 % 60)};
+    return counted;
+}
 
 void ShowInitialFace(const ClockFace& face, const TimeSetting& time) {
     face.colon1->setVisible(true);
@@ -62,8 +75,8 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
         if (time->hours == 0 && time->minutes == 0)
             time->minutes = 5;
 
-    state.LeftTenths = 600 * (60 * qint32(left.hours) + qint32(left.minutes));
-    state.RightTenths = 600 * (60 * qint32(right.hours) + qint32(right.minutes));
+    state.LeftTenths = SettingTenths(left);
+    state.RightTenths = SettingTenths(right);
     state.ZeitnotLimit = (state.LeftTenths < 6000 || state.RightTenths < 6000) ? 600 : 1800;
 
     ShowInitialFace(form.side(Side::Left).face, left);

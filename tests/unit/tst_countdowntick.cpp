@@ -215,6 +215,9 @@ void tst_CountdownTick::oddSettings_data() {
                                     << "30" << QStringList{"0", "0", "0", "0"} << true;
     QTest::newRow("lowest both") << "-32768"
                                  << "-32768" << QStringList{"0", "0", "0", "0"} << true;
+    QTest::newRow("an hour less five minutes")
+        << "1"
+        << "-5" << QStringList{"0", "54", "59", "9"} << false;
     QTest::newRow("32767 minutes") << "0"
                                    << "32767" << QStringList{"546", "6", "59", "9"} << false;
     QTest::newRow("largest both") << "32767"
