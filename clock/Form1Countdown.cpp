@@ -52,8 +52,7 @@ void Form1::stopCountdown(Side s, qint64 nowMs) {
 
 bool Form1::FlagFallDue(Side s, qint64 nowMs) {
     const Countdown& countdown = side(s).countdown;
-    if (!countdown.isRunning() || TenthsOf(program_.state(), s) == 0 ||
-        countdown.remainingTenths(nowMs) > 0)
+    if (!countdown.isRunning() || countdown.remainingTenths(nowMs) > 0)
         return false;
     CountdownTick(s);
     return true;

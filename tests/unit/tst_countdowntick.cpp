@@ -215,6 +215,8 @@ void tst_CountdownTick::oddSettings_data() {
                                     << "30" << QStringList{"0", "0", "0", "0"} << true;
     QTest::newRow("lowest both") << "-32768"
                                  << "-32768" << QStringList{"0", "0", "0", "0"} << true;
+    QTest::newRow("an hour less sixty minutes") << "1"
+                                                << "-60" << QStringList{"0", "0", "0", "0"} << true;
     QTest::newRow("an hour less five minutes")
         << "1"
         << "-5" << QStringList{"0", "54", "59", "9"} << false;
