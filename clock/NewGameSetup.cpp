@@ -26,15 +26,19 @@ struct TimeSetting {
     qint16 minutes;
 };
 
-// A time below zero counts as none, so that its flag falls at once. A face
-// is never shown with a minus sign: a field below zero shows as the time the
-// two give.
+// The longest setting the dialog admits; a face, with its one digit of
+// hours, can show little more.
+constexpr qint32 LongestTenths = 600 * (60 * 9 + 59);
+
+// A time below zero counts as none, so that its flag falls at once; a time
+// beyond what a face can show counts as the longest it can. A field that its
+// label cannot show (a minus sign, too many digits) shows as the time counted.
 qint32 SettingTenths(TimeSetting& time) {
     const qint32 tenths = 600 * (60 * qint32(time.hours) + qint32(time.minutes));
-    if (time.hours >= 0 && time.minutes >= 0)
-        return tenths;
-    const qint32 counted = std::max(tenths, 0);
-    time = {qint16(counted / 36000), qint16(counted / 600 % 60)};
+    const qint32 counted = std::clamp(tenths, 0, LongestTenths);
+    if (counted != tenths || time.hours < 0 || time.hours > 9 || time.minutes < 0 ||
+        time.minutes > 99)
+        time = {qint16(counted / 36000), qint16(counted / 600 % 60)};
     return counted;
 }
 

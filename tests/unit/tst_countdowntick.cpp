@@ -221,15 +221,16 @@ void tst_CountdownTick::oddSettings_data() {
         << "1"
         << "-5" << QStringList{"0", "54", "59", "9"} << false;
     QTest::newRow("32767 minutes") << "0"
-                                   << "32767" << QStringList{"546", "6", "59", "9"} << false;
+                                   << "32767" << QStringList{"9", "58", "59", "9"} << false;
     QTest::newRow("largest both") << "32767"
-                                  << "32767" << QStringList{"33313", "6", "59", "9"} << false;
+                                  << "32767" << QStringList{"9", "58", "59", "9"} << false;
     QTest::newRow("no number") << "0"
                                << "abc" << QStringList{"0", "4", "59", "9"} << false;
 }
 
 // Whatever the fields hold when OK takes them past their checks, the clock
-// shows digits, and a time below zero counts as none: the flag falls at once.
+// shows digits its labels can hold: a time below zero counts as none, so the
+// flag falls at once, and a longer one than a face shows as the longest.
 void tst_CountdownTick::oddSettings() {
     QFETCH(QString, hours);
     QFETCH(QString, minutes);
