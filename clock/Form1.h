@@ -111,6 +111,10 @@ private:
     void startCountdown(Side side, qint64 nowMs);
     void stopCountdown(Side side, qint64 nowMs);
     void CountdownTick(Side side);
+    // When the side's countdown runs with no time left, gives its flag fall
+    // now rather than at the event on its way, so that a push or pause made
+    // later finds the game over; true when it did.
+    bool FlagFallDue(Side side, qint64 nowMs);
     void ZeitnotWarning(Label* oHours, Label* oMinutes, Label* oSeconds, Label* oColon1,
                         Label* oColon2);
     void GameOver(Label* oOverlay, const QString& sWinner);

@@ -38,14 +38,24 @@ void Form1::Timer2_Timer() {
 void Form1::startCountdown(Side s, qint64 nowMs) {
     SideControls& controls = side(s);
     controls.countdown.start(nowMs);
-    // The first event comes when the running time reaches its next tenth.
+    // The first event comes when the running time reaches its next tenth,
+    // however long the push took since it read the clock.
     if (!controls.timer->isActive())
-        controls.timer->start(controls.countdown.msToNextTenth(nowMs));
+        controls.timer->start(
+            controls.countdown.msToNextTenth(program_.platform().monotonic.elapsedMs()));
 }
 
 void Form1::stopCountdown(Side s, qint64 nowMs) {
     side(s).timer->stop();
     side(s).countdown.stop(nowMs);
+}
+
+bool Form1::FlagFallDue(Side s, qint64 nowMs) {
+    const Countdown& countdown = side(s).countdown;
+    if (!countdown.isRunning() || countdown.remainingTenths(nowMs) > 0)
+        return false;
+    CountdownTick(s);
+    return true;
 }
 
 void Form1::CountdownTick(Side s) {

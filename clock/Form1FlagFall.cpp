@@ -42,6 +42,10 @@ void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
     if (SoundOn())
         PlayWavResource(program_, QStringLiteral("WINS"));
 
+    // A disabled button would hand its focus on to Reset or Set, which the
+    // next Space of a player still pushing would press: the window keeps it.
+    if (focusWidget() == Command1 || focusWidget() == Command2)
+        centralWidget()->setFocus();
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
     stopCountdown(Side::Left, nowMs);
     stopCountdown(Side::Right, nowMs);

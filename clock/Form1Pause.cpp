@@ -16,12 +16,15 @@ void Form1::mnuGamePause_Click() {
 
 void Form1::CommPause_Click() {
     GameState& state = program_.state();
+    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
+    const Side running = Timer1->isActive() ? Side::Left : Side::Right;
+    if (FlagFallDue(running, nowMs))
+        return;
+
     // The current move's earlier pauses are kept: every pause comes off its time.
     state.GameStarted = False16;
     state.FirstMovePending = False16;
 
-    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
-    const Side running = Timer1->isActive() ? Side::Left : Side::Right;
     const Side other = Opposite(running);
     side(running).startButton->setEnabled(true);
     side(other).startButton->setEnabled(false);

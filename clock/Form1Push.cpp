@@ -70,6 +70,10 @@ void Form1::Push(Side pusher) {
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
     const QDateTime now = program_.platform().wallClock.now();
 
+    // Time that ran out before the push is not saved by it.
+    if (FlagFallDue(pusher, nowMs))
+        return;
+
     BeginPush();
     if (state.GameStarted) {
         // A count at its 16-bit limit stays there; the push goes on.

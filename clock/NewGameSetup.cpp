@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,22 @@ struct TimeSetting {
     qint16 hours;
     qint16 minutes;
 };
+
+// The longest setting the dialog admits; a face, with its one digit of
+// hours, can show little more.
+constexpr qint32 LongestTenths = 600 * (60 * 9 + 59);
+
+// A time below zero counts as none, so that its flag falls at once; a time
+// beyond what a face can show counts as the longest it can. A field that its
+// label cannot show (a minus sign, too many digits) shows as the time counted.
+qint32 SettingTenths(TimeSetting& time) {
+    const qint32 tenths = 600 * (60 * qint32(time.hours) + qint32(time.minutes));
+    const qint32 counted = std::clamp(tenths, 0, LongestTenths);
+    if (counted != tenths || time.hours < 0 || time.hours > 9 || time.minutes < 0 ||
+        time.minutes > 99)
+        time = {qint16(counted / 36000), qint16(counted / 600 % 60)};
+    return counted;
+}
 
 void ShowInitialFace(const ClockFace& face, const TimeSetting& time) {
     face.colon1->setVisible(true);
@@ -62,8 +79,8 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
         if (time->hours == 0 && time->minutes == 0)
             time->minutes = 5;
 
-    state.LeftTenths = 600 * (60 * qint32(left.hours) + qint32(left.minutes));
-    state.RightTenths = 600 * (60 * qint32(right.hours) + qint32(right.minutes));
+    state.LeftTenths = SettingTenths(left);
+    state.RightTenths = SettingTenths(right);
     state.ZeitnotLimit = (state.LeftTenths < 6000 || state.RightTenths < 6000) ? 600 : 1800;
 
     ShowInitialFace(form.side(Side::Left).face, left);

@@ -10,9 +10,15 @@
 
 class FakeWallClock : public WallClock {
 public:
-    QDateTime now() const override { return now_; }
+    QDateTime now() const override {
+        if (onRead)
+            onRead();
+        return now_;
+    }
     void set(const QDateTime& when) { now_ = when; }
     void advanceSecs(qint64 seconds) { now_ = now_.addSecs(seconds); }
+    // Runs at every reading, as if the work around it took time.
+    std::function<void()> onRead;
 
 private:
     QDateTime now_{QDate(2002, 1, 25), QTime(14, 2, 55)};

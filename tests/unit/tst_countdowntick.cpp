@@ -4,7 +4,9 @@
 #include "app/Twips.h"
 #include "setup/Dialog.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -31,6 +33,8 @@ private slots:
     void lateEventsKeepCounterTrue();
     void slowCueCostsTheClockNothing();
     void timerArmedAtNextTenth();
+    void oddSettings_data();
+    void oddSettings();
 };
 
 void tst_CountdownTick::firstTickShowsUnpaddedDigits() {
@@ -185,6 +189,73 @@ void tst_CountdownTick::timerArmedAtNextTenth() {
     game.pass(70);
     QCOMPARE(game.state().LeftTenths, 3000 - 11);
     QCOMPARE(form.Timer1->interval(), 100);
+
+    // A push whose log writes take time still arms for what is left of the
+    // tenth that began at the push.
+    game.setLogging(true);
+    game.fake.wallClock.onRead = [&game] { game.fake.monotonic.advanceMs(4); };
+    const qint64 pushedAt = game.fake.monotonic.elapsedMs();
+    form.Command2_Click();
+    game.fake.wallClock.onRead = nullptr;
+    const qint64 took = game.fake.monotonic.elapsedMs() - pushedAt;
+    QVERIFY(took > 0 && took < 100);
+    QCOMPARE(form.Timer2->interval(), int(100 - took));
+    game.pass(100 - took);
+    QCOMPARE(game.state().RightTenths, 3000 - 6);
+}
+
+void tst_CountdownTick::oddSettings_data() {
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QStringList>("firstTick"); // the left face after the first event
+    QTest::addColumn<bool>("falls");            // at that event
+    QTest::newRow("negative minutes") << "0"
+                                      << "-5" << QStringList{"0", "0", "0", "0"} << true;
+    QTest::newRow("negative hours") << "-1"
+                                    << "30" << QStringList{"0", "0", "0", "0"} << true;
+    QTest::newRow("lowest both") << "-32768"
+                                 << "-32768" << QStringList{"0", "0", "0", "0"} << true;
+    QTest::newRow("an hour less sixty minutes") << "1"
+                                                << "-60" << QStringList{"0", "0", "0", "0"} << true;
+    QTest::newRow("an hour less five minutes")
+        << "1"
+        << "-5" << QStringList{"0", "54", "59", "9"} << false;
+    QTest::newRow("32767 minutes") << "0"
+                                   << "32767" << QStringList{"9", "58", "59", "9"} << false;
+    QTest::newRow("largest both") << "32767"
+                                  << "32767" << QStringList{"9", "58", "59", "9"} << false;
+    QTest::newRow("no number") << "0"
+                               << "abc" << QStringList{"0", "4", "59", "9"} << false;
+}
+
+// Whatever the fields hold when OK takes them past their checks, the clock
+// shows digits its labels can hold: a time below zero counts as none, so the
+// flag falls at once, and a longer one than a face shows as the longest.
+void tst_CountdownTick::oddSettings() {
+    QFETCH(QString, hours);
+    QFETCH(QString, minutes);
+    QFETCH(QStringList, firstTick);
+    QFETCH(bool, falls);
+    GameDriver game;
+    Dialog& dialog = game.program().dialog();
+    {
+        const QSignalBlocker hoursBlocker(dialog.Combo1);
+        const QSignalBlocker minutesBlocker(dialog.Text2);
+        dialog.Combo1->setEditText(hours);
+        dialog.Text2->setText(minutes);
+    }
+    dialog.OKButton_Click();
+    Form1& form = game.form();
+    MessageBoxCloser closer;
+    form.Command1_Click();
+    game.pass(100);
+
+    QCOMPARE(Captions(form.side(Side::Left).face), firstTick);
+    QCOMPARE(closer.seen.size(), falls ? 1 : 0);
+    QCOMPARE(form.Label3->text(), falls ? QStringLiteral("Over") : QString());
+    QCOMPARE(form.Timer1->isActive(), !falls);
+    QVERIFY(game.state().LeftTenths >= 0);
+    QCOMPARE(game.cues().count(QStringLiteral("ZEITNOT")), 0);
 }
 
 QTEST_MAIN(tst_CountdownTick)

@@ -17,6 +17,10 @@ private slots:
     void lastLineWrittenAtFlagFall();
     void lastMoveNumberStaysWithin16Bits();
     void pushesAfterFlagFall();
+    void pushRacingTheFlag_data();
+    void pushRacingTheFlag();
+    void keysAfterFlagFallPressNothing_data();
+    void keysAfterFlagFallPressNothing();
 };
 
 void tst_FlagFall::flagFallEndsGame_data() {
@@ -167,6 +171,103 @@ void tst_FlagFall::pushesAfterFlagFall() {
     QCOMPARE(closer.seen[2].text, QStringLiteral("The game is over\nLeft player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
     QCOMPARE(form.Label4->text(), QStringLiteral("Over"));
+}
+
+void tst_FlagFall::pushRacingTheFlag_data() {
+    QTest::addColumn<bool>("byPause"); // the Pause rather than the left player's push
+    QTest::addColumn<qint64>("atMs");  // of the left's running time
+    QTest::addColumn<bool>("inTime");
+    QTest::newRow("push a millisecond before the fall") << false << qint64(299'999) << true;
+    QTest::newRow("push at the fall") << false << qint64(300'000) << false;
+    QTest::newRow("push after the fall") << false << qint64(300'070) << false;
+    QTest::newRow("pause a millisecond before the fall") << true << qint64(299'999) << true;
+    QTest::newRow("pause after the fall") << true << qint64(300'030) << false;
+}
+
+// The left player pushes, or a player pauses, when the left's last tenth has
+// run out or just before, while the event that would show it is still on its
+// way.
+void tst_FlagFall::pushRacingTheFlag() {
+    QFETCH(bool, byPause);
+    QFETCH(qint64, atMs);
+    QFETCH(bool, inTime);
+    GameDriver game;
+    game.setLogging(true);
+    Form1& form = game.form();
+    form.Command1_Click();
+    game.pass(299'950);
+    QCOMPARE(game.state().LeftTenths, 1);
+    game.jump(atMs - 299'950);
+    MessageBoxCloser closer;
+    byPause ? form.CommPause_Click() : form.Command2_Click();
+
+    if (inTime) {
+        QVERIFY(closer.seen.isEmpty());
+        QCOMPARE(game.state().GamePaused, byPause ? True16 : False16);
+        QCOMPARE(game.state().LeftMoves, byPause ? 0 : 1);
+        QCOMPARE(form.Timer2->isActive(), !byPause);
+        QCOMPARE(form.Label3->text(), QString());
+        return;
+    }
+    // The flag fell first: the right player wins and the push or pause does nothing.
+    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen[0].text, QStringLiteral("The game is over\nRight player wins "));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
+    QCOMPARE(form.lblSecLeft->text(), QStringLiteral("0"));
+    QCOMPARE(form.lblDecSecLeft->text(), QStringLiteral("0"));
+    QCOMPARE(game.state().LeftMoves, 0);
+    QCOMPARE(game.state().GamePaused, False16);
+    QCOMPARE(game.state().GameStarted, True16);
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form.Timer2->isActive());
+    QVERIFY(!form.CommPause->isEnabled());
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.Command2->isEnabled());
+    game.pass(1000);
+    QCOMPARE(game.state().RightTenths, 3000);
+    QCOMPARE(game.fake.logBytes(),
+             QByteArray("14:02:55 Move 0 Game started  \r\n"
+                        "14:07:55 Move 1 Game over. Player Right player won.\r"
+                        "For the last Left move 5:0 elapsed\r\n"));
+}
+
+void tst_FlagFall::keysAfterFlagFallPressNothing_data() {
+    QTest::addColumn<Side>("fallen");
+    QTest::addColumn<int>("pushes"); // before the flag falls, the starting one included
+    QTest::newRow("left falls in the first move") << Side::Left << 1;
+    QTest::newRow("right falls") << Side::Right << 2;
+    QTest::newRow("left falls") << Side::Left << 3;
+}
+
+// The players go on pressing Space and Enter after the flag fall: the first
+// closes the box, the others find no button to press.
+void tst_FlagFall::keysAfterFlagFallPressNothing() {
+    QFETCH(Side, fallen);
+    QFETCH(int, pushes);
+    GameDriver game;
+    Form1& form = game.form();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    for (int push = 1; push < pushes; ++push) {
+        game.pass(1000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(game.runningSide(), std::optional<Side>(fallen));
+    MessageBoxCloser closer;
+    game.pass(300'000);
+    QCOMPARE(closer.seen.size(), 1);
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::qWait(50);
+    QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    QCOMPARE(form.side(fallen).face.overlay->text(), QStringLiteral("Over"));
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.Command2->isEnabled());
+    QVERIFY(game.program().dialog().isHidden());
+    QVERIFY(form.isVisible());
 }
 
 QTEST_MAIN(tst_FlagFall)

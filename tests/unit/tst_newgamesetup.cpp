@@ -117,6 +117,18 @@ void TestNewGameSetup::timeSettings_data() {
     QTest::newRow("fraction rounds half to even")
         << QStringList{"0", "10.5", "1", "2.5"} << 6000 << 37200 << 1800 << QStringList{"0", "10"}
         << QStringList{"1", "2"};
+    QTest::newRow("below zero counts as none")
+        << QStringList{"0", "-5", "-1", "30"} << 0 << 0 << 600 << QStringList{"0", "0"}
+        << QStringList{"0", "0"};
+    QTest::newRow("a field below zero shows the time the two give")
+        << QStringList{"1", "-5", "0", "05"} << 33000 << 3000 << 600 << QStringList{"0", "55"}
+        << QStringList{"0", "5"};
+    QTest::newRow("beyond what a face shows counts as the longest")
+        << QStringList{"0", "32767", "10", "0"} << 359400 << 359400 << 1800
+        << QStringList{"9", "59"} << QStringList{"9", "59"};
+    QTest::newRow("minutes of three digits show as the time they give")
+        << QStringList{"0", "599", "0", "100"} << 359400 << 60000 << 1800
+        << QStringList{"9", "59"} << QStringList{"1", "40"};
     QTest::newRow("no number counts as 0")
         << QStringList{"1", "x", "abc", "99999"} << 36000 << 3000 << 600 << QStringList{"1", "0"}
         << QStringList{"0", "5"};
