@@ -3,6 +3,8 @@
 
 #include "app/Label.h"
 #include "app/Program.h"
+#include "app/CommandButton.h"
+#include "app/DesignWindow.h"
 #include "app/Twips.h"
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcutEvent>
 #include <QTimer>
 
 namespace {
@@ -66,23 +67,6 @@ Label* MakeColon(QWidget* parent, int left, unsigned foreColor) {
     return label;
 }
 
-// A push button whose access key clicks it at once: the toolkit's own button
-// waits for a 100 ms press animation, and a running countdown would tick meanwhile.
-class CommandButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::Shortcut &&
-            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-            click();
-            return true;
-        }
-        return QPushButton::event(event);
-    }
-};
-
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
                         int width, const QString& tooltip) {
     auto* button = new CommandButton(caption, parent);
@@ -98,10 +82,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& fo
 
 Form1::Form1(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" Tempovar"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
-    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDesignWindow(this, Qt::Window);
 
     PictBckgr.picture = QPixmap(QStringLiteral(":/pictures/tile.jpg"));
 

@@ -3,6 +3,8 @@
 
 #include "app/Label.h"
 #include "app/Program.h"
+#include "app/CommandButton.h"
+#include "app/DesignWindow.h"
 #include "app/Twips.h"
 #include "info/LinkLabel.h"
 #include "info/PlaceLabel.h"
@@ -14,10 +16,7 @@
 
 Help::Help(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" General Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    SetUpDesignWindow(this, Qt::Window);
     QPalette blue = palette();
     blue.setColor(QPalette::Window, Bgr(0xFF0000));
     setPalette(blue);
@@ -67,7 +66,7 @@ void Help::buildControls() {
                                              "line in the Options Dialog"));
     PlaceLabel(*Label10, TwipsRect(120, 3600, 3615, 375), font(), buttonText, paleYellow);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new CommandButton(QStringLiteral("&OK"), this);
     Command1->setGeometry(TwipsRect(3840, 3720, 615, 855));
     Command1->setFont(DesignFont(QStringLiteral("Times New Roman"), 14.25));
     // Neither default nor cancel button: Enter presses it only while it has the focus.

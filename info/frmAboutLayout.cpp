@@ -3,6 +3,8 @@
 
 #include "app/Label.h"
 #include "app/Program.h"
+#include "app/CommandButton.h"
+#include "app/DesignWindow.h"
 #include "app/Twips.h"
 #include "info/DotSurface.h"
 #include "info/InvertLine.h"
@@ -14,10 +16,7 @@
 #include <QTimer>
 
 frmAbout::frmAbout(Program& program) : program_(program) {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    SetUpDesignWindow(this, Qt::Dialog);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -72,7 +71,7 @@ void frmAbout::buildControls() {
     picIcon->move(TwipsRect(120, 240, 540, 540).topLeft());
     picIcon->resize(picIcon->sizeHint());
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new CommandButton(QStringLiteral("&OK"), this);
     cmdOK->setGeometry(TwipsRect(5040, 2640, 660, 825));
     cmdOK->setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
     cmdOK->setDefault(true);

@@ -2,6 +2,8 @@
 #include "options/OptionsDialog.h"
 
 #include "app/Program.h"
+#include "app/CommandButton.h"
+#include "app/DesignWindow.h"
 #include "app/Twips.h"
 
 #include <QCheckBox>
@@ -25,10 +27,7 @@ QCheckBox* MakeSwitch(QWidget* parent, const QString& caption, QRect place, cons
 
 OptionsDialog::OptionsDialog(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral("Game Options"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    SetUpDesignWindow(this, Qt::Dialog);
     setFixedSize(TwipsToPixels(3180), TwipsToPixels(1440));
     // Its own place on the screen; a dialog would otherwise open centred.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -48,7 +47,7 @@ void OptionsDialog::buildControls() {
     FrameGameOpt->setGeometry(TwipsRect(120, 1440, 3015, 615));
     FrameGameOpt->setFont(frameFont);
 
-    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    CloseButton = new CommandButton(QStringLiteral("&Close"), this);
     CloseButton->setGeometry(TwipsRect(2400, 420, 675, 615));
     CloseButton->setFont(DesignFont(QStringLiteral("Times New Roman"), 9.75, true));
     CloseButton->setAutoDefault(true);

@@ -2,6 +2,8 @@
 #include "setup/Dialog.h"
 
 #include "app/Program.h"
+#include "app/CommandButton.h"
+#include "app/DesignWindow.h"
 #include "app/Twips.h"
 #include "setup/OneLineText.h"
 #include "setup/PlayerNameFrame.h"
@@ -42,10 +44,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& text, QRect place, const 
 
 Dialog::Dialog(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" Set initial time or leave default presets"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    SetUpDesignWindow(this, Qt::Dialog);
     setFixedSize(TwipsToPixels(5160), TwipsToPixels(2280));
     buildControls();
     Form_Load();
@@ -79,11 +78,11 @@ void Dialog::buildControls() {
     Combo2 = MakeHours(this, TwipsRect(2400, 600, 615, 390), fieldFont);
     Text4 = MakeTextBox(this, QStringLiteral("05"), TwipsRect(3360, 600, 495, 420), fieldFont);
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    OKButton = new CommandButton(QStringLiteral("&OK"), this);
     OKButton->setGeometry(TwipsRect(4200, 240, 855, 375));
     OKButton->setFont(buttonFont);
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelButton = new CommandButton(QStringLiteral("&Cancel"), this);
     CancelButton->setGeometry(TwipsRect(4200, 840, 855, 375));
     CancelButton->setFont(buttonFont);
     // Enter presses a focused button, as on any dialog; elsewhere it is OK.
