@@ -28,7 +28,8 @@ start_sound
 spawn "$WORK/events.log" pactl subscribe
 wait_until 5 events_watched || fail "no events from the sound server"
 start_recording countdown
-(cd "$WORK" && timeout 300 "$bench" ${2:+"$2"}) || fail "the benchmark ended with status $?"
+(cd "$WORK" && QT_QPA_PLATFORM=xcb timeout 300 "$bench" ${2:+"$2"}) ||
+  fail "the benchmark ended with status $?"
 stop_recording
 echo "On the null sink: $(grep -c "'new' on sink-input" "$WORK/events.log") streams opened," \
-  "$(count_sounds "$RECORDING") sounds recorded (peak $(peak_amplitude "$RECORDING")) in $RECORDING"
+  "$(count_sounds "$RECORDING") sounds recorded, peak $(peak_amplitude "$RECORDING")"

@@ -105,7 +105,9 @@ trap stop_all EXIT
 trap 'exit 130' INT TERM HUP
 
 start_x() {
-  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+  # -noreset: otherwise the server resets whenever its last client leaves
+  # (the first check below, a short xdotool), and refuses whoever comes then.
+  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
     3>"$WORK/display"
   wait_until 10 grep -q '^[0-9][0-9]*$' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   DISPLAY=:$(cat "$WORK/display")
