@@ -17,6 +17,7 @@
 #   measure_window WINDOW   sets WIDTH, HEIGHT and MENU (the menu bar's height)
 #   point X Y               the window's pixel X,Y at twips X,Y of its client area
 #   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
+#   digit_corners           the points just inside each digit label, one a line
 #   start_recording NAME    records the null sink into RECORDING, NAME.wav
 #   stop_recording          ends the recording
 #   peak_amplitude FILE     prints the largest sample, 0 to 1
@@ -104,7 +105,9 @@ trap stop_all EXIT
 trap 'exit 130' INT TERM HUP
 
 start_x() {
-  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+  # -noreset: otherwise the server resets whenever its last client leaves
+  # (the first check below, a short xdotool), and refuses whoever comes then.
+  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
     3>"$WORK/display"
   wait_until 10 grep -q '^[0-9][0-9]*$' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   DISPLAY=:$(cat "$WORK/display")
@@ -170,11 +173,12 @@ settled() { # NAME WINDOW
   return 1
 }
 
+# FILE may also be x:WINDOW, read straight off the screen.
 pixels() { # FILE X,Y...
   local file=$1 format='' point
   shift
   for point in "$@"; do format+="%[hex:p{$point}]\n"; done
-  convert "$file" -format "$format" info:
+  convert "$file" -depth 8 -format "$format" info:
 }
 
 signature() { # FILE REGION
@@ -198,6 +202,13 @@ point() { # X Y
 
 region() { # LEFT TOP WIDTH HEIGHT
   echo "$(twips_to_px "$3")x$(twips_to_px "$4")+$(twips_to_px "$1")+$(($(twips_to_px "$2") + MENU))"
+}
+
+# Just inside the top-left corner of each digit label (left and width in
+# twips, 1455 high from 2220) a label shows its own colour.
+digit_corners() {
+  local left
+  for left in 120 1020 2640 4440 5340 6900; do point $((left + 60)) 2280; done
 }
 
 start_recording() { # NAME

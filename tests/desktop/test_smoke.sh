@@ -14,10 +14,7 @@ wait_until 10 settled start "$window" || fail "the window keeps changing"
 shot=$SHOT
 log "screenshot: $shot"
 
-# A point just inside the top-left corner of each digit label (left and
-# width in twips, 1455 high from 2220) shows the label's own colour.
-corners=()
-for left in 120 1020 2640 4440 5340 6900; do corners+=("$(point $((left + 60)) 2280)"); done
+mapfile -t corners < <(digit_corners)
 [ "$(pixels "$shot" "${corners[@]}" | sort -u)" = E0E0E0 ] ||
   fail "digit labels not light grey (E0E0E0): $(pixels "$shot" "${corners[@]}" | tr '\n' ' ')"
 
