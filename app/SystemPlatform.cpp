@@ -2,8 +2,9 @@
 
 #include "options/CueSound.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -26,10 +27,15 @@ public:
     void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 
-class EventLoopEnd : public ProgramEnd {
+class ImmediateEnd : public ProgramEnd {
 public:
-    // Leaves every running event loop, a message box's included.
-    void endNow() override { QCoreApplication::exit(0); }
+    // Stops the process here: nothing is open that needs closing (the game
+    // log is closed after every entry), and the sound library's own shutdown
+    // can race with its server thread and crash on the way out.
+    void endNow() override {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 };
 
 } // namespace
@@ -39,7 +45,7 @@ struct SystemPlatform::Parts {
     SystemMonotonicClock monotonic;
     CueSound sound;
     DesktopBrowser browser;
-    EventLoopEnd end;
+    ImmediateEnd end;
 };
 
 SystemPlatform::SystemPlatform()
