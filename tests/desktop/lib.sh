@@ -11,6 +11,7 @@
 #   shown TITLE             succeeds while a window of that exact title is visible; sets FOUND
 #   focus_window WINDOW     gives the window the keyboard focus
 #   send_keys WINDOW KEY... focuses the window and types xdotool key names into it
+#   set_options WINDOW KEY... the options window's access keys, then Close; prints the main window
 #   screenshot NAME [WIN]   saves NAME.png of the screen (or one window), prints its path
 #   settled NAME WINDOW     screenshot into SHOT; succeeds when alike the one before
 #   pixels FILE X,Y...      prints each pixel's colour as RRGGBB, one a line
@@ -52,6 +53,7 @@ unset DISPLAY
 
 STARTED=()
 CLOCK_PID=
+CLOCK_DIR=
 RECORDER_PID=
 
 log() { echo "[$TEST_NAME] $*"; }
@@ -106,8 +108,11 @@ stop_all() {
   done
   wait 2>/dev/null || true
   if [ "$status" -ne 0 ] || [ -n "${DESKTOP_ARTIFACTS:-}" ]; then
+    rm -rf "$KEPT"
     mkdir -p "$(dirname "$KEPT")"
     cp -r "$ARTIFACTS" "$KEPT"
+    # The clock's working folder (its game log) and its output.
+    [ -z "$CLOCK_PID" ] || cp -r "$CLOCK_DIR" "$WORK/clock.log" "$KEPT/"
     [ "$status" -eq 0 ] || log "screenshots and recordings kept in $KEPT" >&2
   fi
   rm -rf "$WORK"
@@ -116,7 +121,9 @@ trap stop_all EXIT
 trap 'exit 130' INT TERM HUP
 
 start_x() {
-  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+  # -noreset: otherwise the server resets whenever its last client leaves
+  # (the first check below, a short xdotool), and refuses whoever comes then.
+  spawn "$WORK/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
     3>"$WORK/display"
   wait_until 10 grep -q '^[0-9][0-9]*$' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   DISPLAY=:$(cat "$WORK/display")
@@ -178,6 +185,18 @@ send_keys() { # WINDOW KEY...
   focus_window "$1"
   shift
   xdotool key --delay 40 "$@"
+}
+
+# Ctrl+O opens the options window, each access key flips its switch (alt+l
+# "&Logging Enabled", alt+s "&Sound Disabled", alt+h "&Hide countdown"), and
+# Alt+C ("&Close") goes back to the main window with a new game.
+set_options() { # WINDOW KEY...
+  local main=$1 options
+  shift
+  send_keys "$main" ctrl+o
+  options=$(wait_window "Game Options")
+  send_keys "$options" "$@" alt+c
+  wait_window " Tempovar"
 }
 
 screenshot() { # NAME [WINDOW]
@@ -258,7 +277,6 @@ day_log() {
 expect_log() { # FILE PATTERN...
   local file=$1 i=0 pattern
   shift
-  cp "$file" "$ARTIFACTS/"
   grep -qv $'\r$' "$file" && fail "a line of $(basename "$file") does not end in CR LF"
   mapfile -t LOG_LINES < <(sed 's/\r$//' "$file")
   [ "${#LOG_LINES[@]}" -eq $# ] ||

@@ -14,10 +14,7 @@ start_clock "$1"
 window=$(wait_window " Tempovar")
 measure_window "$window"
 
-send_keys "$window" ctrl+o
-options=$(wait_window "Game Options")
-send_keys "$options" alt+l alt+c
-window=$(wait_window " Tempovar")
+window=$(set_options "$window" alt+l)
 
 # The dialog opens with the focus in the left minutes, "05". A valid second
 # digit moves the focus on to the right minutes, where Enter chooses OK.
@@ -63,7 +60,7 @@ box=$(wait_window "Tempovar - Congratulation!" 75)
 shown_at=$EPOCHREALTIME
 screenshot game-over-box "$box" >/dev/null
 took=$(awk -v a="$pushed_at" -v b="$shown_at" 'BEGIN { printf "%.3f", b - a }')
-log "flag fall after ${took}s"
+log "pushed at $(date -d "@$pushed_at" +%T.%3N), flag fall after ${took}s"
 awk -v t="$took" 'BEGIN { exit !(t >= 59.5 && t <= 60.5) }' ||
   fail "the flag fell ${took}s after the push, not 60 s"
 

@@ -15,12 +15,8 @@ start_clock "$1"
 window=$(wait_window " Tempovar")
 measure_window "$window"
 
-# Ctrl+O opens the options, Alt+L ticks "&Logging Enabled", Alt+C ("&Close")
-# starts a new game, which writes the log's header.
-send_keys "$window" ctrl+o
-options=$(wait_window "Game Options")
-send_keys "$options" alt+l alt+c
-window=$(wait_window " Tempovar")
+# Logging on; the new game that Close starts writes the log's header.
+window=$(set_options "$window" alt+l)
 wait_until 10 test -s "$(day_log)" || fail "closing the options wrote no log header"
 
 left_face=$(region 75 2115 4140 1665)
