@@ -60,6 +60,9 @@ log() { echo "[$TEST_NAME] $*"; }
 
 fail() {
   log "FAIL: $*" >&2
+  if [ -n "$CLOCK_PID" ] && ! running "$CLOCK_PID"; then
+    log "the clock is no longer running" >&2
+  fi
   if [ -n "$CLOCK_PID" ] && [ -s "$WORK/clock.log" ]; then
     log "clock output:" >&2
     sed 's/^/    /' "$WORK/clock.log" >&2
