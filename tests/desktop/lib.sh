@@ -8,12 +8,15 @@
 #   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER
 #   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
 #   wait_window TITLE       prints the id of the visible window of that exact title
+#   shown TITLE             succeeds while a window of that exact title is visible; sets FOUND
 #   focus_window WINDOW     gives the window the keyboard focus
 #   send_keys WINDOW KEY... focuses the window and types xdotool key names into it
+#   set_options WINDOW KEY... the options window's access keys, then Close; prints the main window
 #   screenshot NAME [WIN]   saves NAME.png of the screen (or one window), prints its path
 #   settled NAME WINDOW     screenshot into SHOT; succeeds when alike the one before
 #   pixels FILE X,Y...      prints each pixel's colour as RRGGBB, one a line
 #   signature FILE REGION   prints a digest of the pixels of WxH+X+Y
+#   colour_count FILE REGION RRGGBB  prints how many pixels of WxH+X+Y have that colour
 #   measure_window WINDOW   sets WIDTH, HEIGHT and MENU (the menu bar's height)
 #   point X Y               the window's pixel X,Y at twips X,Y of its client area
 #   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
@@ -22,16 +25,21 @@
 #   stop_recording          ends the recording
 #   peak_amplitude FILE     prints the largest sample, 0 to 1
 #   wait_exit PID SECONDS   succeeds when the process ends within the time
+#   day_log                 prints the path of the day's game log in CLOCK_DIR
+#   expect_log FILE PATTERN...  one CR LF line per pattern; sets LOG_LINES
 #   fail MESSAGE            reports, shows the clock's output, exits 1
 #
-# Screenshots and recordings are kept in ARTIFACTS (under the current folder
-# unless DESKTOP_ARTIFACTS says otherwise); everything else goes with WORK.
+# Screenshots and recordings go to ARTIFACTS, inside WORK, which goes at the
+# end. They are kept in desktop-artifacts/TEST_NAME under the current folder
+# (or under DESKTOP_ARTIFACTS) when the test fails, and always when
+# DESKTOP_ARTIFACTS is set.
 set -euo pipefail
 
 TEST_NAME=$(basename "$0" .sh)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tempovar-$TEST_NAME.XXXXXX")
-ARTIFACTS=${DESKTOP_ARTIFACTS:-$PWD/desktop-artifacts}/$TEST_NAME
-rm -rf "$ARTIFACTS"
+ARTIFACTS=$WORK/artifacts
+KEPT=${DESKTOP_ARTIFACTS:-$PWD/desktop-artifacts}/$TEST_NAME
+rm -rf "$KEPT"
 mkdir -p "$ARTIFACTS"
 
 # Nothing here may reach the user's own servers or leave a daemon behind:
@@ -46,12 +54,16 @@ unset DISPLAY
 
 STARTED=()
 CLOCK_PID=
+CLOCK_DIR=
 RECORDER_PID=
 
 log() { echo "[$TEST_NAME] $*"; }
 
 fail() {
   log "FAIL: $*" >&2
+  if [ -n "$CLOCK_PID" ] && ! running "$CLOCK_PID"; then
+    log "the clock is no longer running" >&2
+  fi
   if [ -n "$CLOCK_PID" ] && [ -s "$WORK/clock.log" ]; then
     log "clock output:" >&2
     sed 's/^/    /' "$WORK/clock.log" >&2
@@ -91,7 +103,7 @@ wait_exit() { # PID SECONDS
 }
 
 stop_all() {
-  local pid i
+  local status=$? pid i
   for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do
     pid=${STARTED[i]}
     running "$pid" || continue
@@ -99,6 +111,14 @@ stop_all() {
     wait_exit "$pid" 3 || kill -KILL "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+  if [ "$status" -ne 0 ] || [ -n "${DESKTOP_ARTIFACTS:-}" ]; then
+    rm -rf "$KEPT"
+    mkdir -p "$(dirname "$KEPT")"
+    cp -r "$ARTIFACTS" "$KEPT"
+    # The clock's working folder (its game log) and its output.
+    [ -z "$CLOCK_PID" ] || cp -r "$CLOCK_DIR" "$WORK/clock.log" "$KEPT/"
+    [ "$status" -eq 0 ] || log "screenshots and recordings kept in $KEPT" >&2
+  fi
   rm -rf "$WORK"
 }
 trap stop_all EXIT
@@ -113,6 +133,8 @@ start_x() {
   DISPLAY=:$(cat "$WORK/display")
   export DISPLAY
   wait_until 5 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+  # Out of every window, so that no button is drawn hovered.
+  xdotool mousemove 0 0
   log "X display $DISPLAY"
 }
 
@@ -133,16 +155,29 @@ start_sound() {
 start_clock() { # BINARY
   CLOCK_DIR=$WORK/clock
   mkdir -p "$CLOCK_DIR"
-  # Its game log lands in the working folder.
-  spawn "$WORK/clock.log" env -C "$CLOCK_DIR" "$(realpath "$1")"
+  # Its game log lands in the working folder; the locale fixes the log's
+  # time stamps, and the platform plugin is X whatever the caller's shell says.
+  spawn "$WORK/clock.log" env -C "$CLOCK_DIR" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+    "$(realpath "$1")"
   CLOCK_PID=$!
 }
 
+window_id() { # TITLE
+  # A search may fail outright when a window goes while it looks; that counts
+  # as not found, and the caller asks again.
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+FOUND=
+shown() { # TITLE: sets FOUND
+  FOUND=$(window_id "$1")
+  [ -n "$FOUND" ]
+}
+
+# Polls every 50 ms, where xdotool's own --sync waits half a second between looks.
 wait_window() { # TITLE [SECONDS]
-  local id
-  id=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
-    fail "no window \"$1\""
-  echo "$id"
+  wait_until "${2:-15}" shown "$1" || fail "no window \"$1\""
+  echo "$FOUND"
 }
 
 focus_window() { # WINDOW
@@ -154,6 +189,18 @@ send_keys() { # WINDOW KEY...
   focus_window "$1"
   shift
   xdotool key --delay 40 "$@"
+}
+
+# Ctrl+O opens the options window, each access key flips its switch (alt+l
+# "&Logging Enabled", alt+s "&Sound Disabled", alt+h "&Hide countdown"), and
+# Alt+C ("&Close") goes back to the main window with a new game.
+set_options() { # WINDOW KEY...
+  local main=$1 options
+  shift
+  send_keys "$main" ctrl+o
+  options=$(wait_window "Game Options")
+  send_keys "$options" "$@" alt+c
+  wait_window " Tempovar"
 }
 
 screenshot() { # NAME [WINDOW]
@@ -183,6 +230,11 @@ pixels() { # FILE X,Y...
 
 signature() { # FILE REGION
   convert "$1" -crop "$2" +repage -format '%#' info:
+}
+
+colour_count() { # FILE REGION RRGGBB
+  convert "$1" -crop "$2" +repage -fill black +opaque "#$3" -fill white -opaque "#$3" \
+    -format '%[fx:int(mean * w * h + 0.5)]' info:
 }
 
 # The clock's places are in twips of the client area, which lies below the
@@ -226,6 +278,25 @@ recorder_connected() {
 stop_recording() {
   kill -INT "$RECORDER_PID"
   wait_exit "$RECORDER_PID" 5 || fail "the recorder did not stop"
+}
+
+day_log() {
+  echo "$CLOCK_DIR/vemk$(date +%-m%-d).txt"
+}
+
+# Fails unless every line of FILE ends in CR LF and the lines, without it,
+# match the extended regular expressions one by one, as many as there are.
+expect_log() { # FILE PATTERN...
+  local file=$1 i=0 pattern
+  shift
+  grep -qv $'\r$' "$file" && fail "a line of $(basename "$file") does not end in CR LF"
+  mapfile -t LOG_LINES < <(sed 's/\r$//' "$file")
+  [ "${#LOG_LINES[@]}" -eq $# ] ||
+    fail "the log has ${#LOG_LINES[@]} lines, not $#:$(printf '\n    %q' "${LOG_LINES[@]}")"
+  for pattern; do
+    [[ ${LOG_LINES[i]} =~ ^$pattern$ ]] || fail "log line $((i + 1)) is $(printf %q "${LOG_LINES[i]}")"
+    i=$((i + 1))
+  done
 }
 
 peak_amplitude() { # FILE

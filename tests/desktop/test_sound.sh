@@ -34,13 +34,8 @@ push_and_record() { # NAME
 push_and_record sound-on
 awk -v p="$PEAK" 'BEGIN { exit !(p > 0.05) }' || fail "the push cue was not heard"
 
-# Ctrl+O opens the options, Alt+S ticks "&Sound Disabled", Alt+C closes them
-# and starts a new game.
-send_keys "$window" ctrl+o
-options=$(wait_window "Game Options")
-send_keys "$options" alt+s
-send_keys "$options" alt+c
-window=$(wait_window " Tempovar")
+# "&Sound Disabled" ticked in the options.
+window=$(set_options "$window" alt+s)
 
 push_and_record sound-off
 awk -v p="$PEAK" 'BEGIN { exit !(p == 0) }' || fail "a cue sounded with sound disabled"
