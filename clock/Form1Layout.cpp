@@ -1,10 +1,10 @@
 // The main window's design: every control in its place, font and colour.
 #include "clock/Form1.h"
 
+#include "app/DesignWindow.h"
+#include "app/InstantButton.h"
 #include "app/Label.h"
 #include "app/Program.h"
-#include "app/CommandButton.h"
-#include "app/DesignWindow.h"
 #include "app/Twips.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // The help window's design: its hint labels, button and link.
 #include "info/Help.h"
 
+#include "app/DesignWindow.h"
+#include "app/InstantButton.h"
 #include "app/Label.h"
 #include "app/Program.h"
-#include "app/CommandButton.h"
-#include "app/DesignWindow.h"
 #include "app/Twips.h"
 #include "info/LinkLabel.h"
 #include "info/PlaceLabel.h"

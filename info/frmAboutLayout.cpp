@@ -1,10 +1,10 @@
 // The About window's design: its controls in their places, fonts and colours.
 #include "info/frmAbout.h"
 
+#include "app/DesignWindow.h"
+#include "app/InstantButton.h"
 #include "app/Label.h"
 #include "app/Program.h"
-#include "app/CommandButton.h"
-#include "app/DesignWindow.h"
 #include "app/Twips.h"
 #include "info/DotSurface.h"
 #include "info/InvertLine.h"

@@ -1,9 +1,9 @@
 // The options window's design: its controls in their places.
 #include "options/OptionsDialog.h"
 
-#include "app/Program.h"
-#include "app/CommandButton.h"
 #include "app/DesignWindow.h"
+#include "app/InstantButton.h"
+#include "app/Program.h"
 #include "app/Twips.h"
 
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 namespace {
 
 QCheckBox* MakeSwitch(QWidget* parent, const QString& caption, QRect place, const QString& tip) {
-    auto* box = new QCheckBox(caption, parent);
+    auto* box = new CheckBox(caption, parent);
     box->setGeometry(place);
     box->setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
     box->setToolTip(tip);

@@ -1,9 +1,9 @@
 // The dialog's design: its controls in their places and initial contents.
 #include "setup/Dialog.h"
 
-#include "app/Program.h"
-#include "app/CommandButton.h"
 #include "app/DesignWindow.h"
+#include "app/InstantButton.h"
+#include "app/Program.h"
 #include "app/Twips.h"
 #include "setup/OneLineText.h"
 #include "setup/PlayerNameFrame.h"

@@ -68,6 +68,7 @@ private slots:
     void shownNameIsFormedWhenTheBoxIsSet();
     void closingStartsANewGame_data();
     void closingStartsANewGame();
+    void accessKeysTakeEffectInTheirOrder();
 };
 
 void tst_OptionsDialog::initTestCase() {
@@ -290,6 +291,21 @@ void tst_OptionsDialog::closingStartsANewGame() {
     // The window and its switches live on for the next opening.
     QCOMPARE(&OpenOptions(fake), &options);
     QCOMPARE(options.CheckToLog->isChecked(), logging);
+}
+
+void tst_OptionsDialog::accessKeysTakeEffectInTheirOrder() {
+    // Alt+L then Alt+C typed at once: logging is on before Close starts the
+    // new game, so the game's header is written.
+    FakeProgram fake;
+    fake.program->start();
+    OptionsDialog& options = OpenOptions(fake);
+    QApplication::setActiveWindow(&options);
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    QTest::keyClick(&options, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(&options, Qt::Key_C, Qt::AltModifier);
+    QVERIFY(options.CheckToLog->isChecked());
+    QVERIFY(options.isHidden());
+    QCOMPARE(fake.logBytes(), Header);
 }
 
 QTEST_MAIN(tst_OptionsDialog)
