@@ -1,12 +1,13 @@
 #include "options/CueSound.h"
 
 #include "app/Resources.h"
+#include "options/CuePlayer.h"
 
-#include <QAudioSink>
 #include <QFile>
+#include <QAudioDevice>
 #include <QMediaDevices>
 
-CueSound::CueSound() {
+CueSound::CueSound() : player_(new CuePlayer) {
     LoadResources();
     for (const char* name : {"LEFT", "RIGHT", "ZEITNOT", "WINS"}) {
         QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
@@ -19,25 +20,20 @@ CueSound::CueSound() {
     }
     // Meets the sound server now rather than at the first cue.
     QMediaDevices::defaultAudioOutput();
+    player_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
+    thread_.start();
 }
 
-CueSound::~CueSound() = default;
+CueSound::~CueSound() {
+    thread_.quit();
+    thread_.wait();
+}
 
 void CueSound::play(const QString& name) {
     const auto cue = cues_.constFind(name);
     if (cue == cues_.constEnd())
         return;
-    // Looked up for every cue, so a change of the default output is followed.
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull())
-        return;
-    // The newest cue replaces one still sounding. A finished cue's sink is let
-    // run dry, never stopped: a stop throws away what the sound server still
-    // holds, which for a cue this short is all of it.
-    sink_.reset();
-    sounding_.close();
-    sounding_.setData(cue->samples);
-    sounding_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(output, cue->format);
-    sink_->start(&sounding_);
+    QMetaObject::invokeMethod(
+        player_, [player = player_, image = *cue] { player->play(image); }, Qt::QueuedConnection);
 }

@@ -3,15 +3,16 @@
 #include "app/Platform.h"
 #include "options/WaveImage.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <memory>
+#include <QThread>
 
-class QAudioSink;
+class CuePlayer;
 
 // The four cues, read once from the program's resources so that each starts
-// without delay. Playing never waits; a new cue cuts off one still sounding.
-// Without an audio output nothing is heard and nothing waits.
+// without delay. Playing never waits: the cues are handed to a thread of their
+// own, so a slow or hanging sound server cannot hold the clock's event loop.
+// A new cue cuts off one still sounding. Without an audio output nothing is
+// heard and nothing waits.
 class CueSound : public SoundOutput {
 public:
     CueSound();
@@ -20,6 +21,6 @@ public:
 
 private:
     QHash<QString, WaveImage> cues_;
-    QBuffer sounding_; // the samples of the cue now playing
-    std::unique_ptr<QAudioSink> sink_;
+    QThread thread_;
+    CuePlayer* player_; // lives in thread_
 };
