@@ -244,6 +244,17 @@ measure_window() { # WINDOW
   MENU=$((HEIGHT - $(twips_to_px 4245)))
 }
 
+# The usual opening of a test: an X server (and with --sound a sound server),
+# the clock from BINARY, and its main window in MAIN_WINDOW, measured.
+open_clock() { # BINARY [--sound]
+  [ -x "${1:-}" ] || fail "usage: $0 BINARY"
+  start_x
+  [ "${2:-}" = --sound ] && start_sound
+  start_clock "$1"
+  MAIN_WINDOW=$(wait_window " Tempovar")
+  measure_window "$MAIN_WINDOW"
+}
+
 twips_to_px() { # TWIPS
   awk -v t="$1" -v w="$WIDTH" 'BEGIN { printf "%d", t * w / 8505 + 0.5 }'
 }

@@ -6,13 +6,9 @@
 # cue sounds every second, the flag falls 60 s after the push, within 0.5 s.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
 
-start_x
-start_sound
-start_clock "$1"
-window=$(wait_window " Tempovar")
-measure_window "$window"
+open_clock "$1" --sound
+window=$MAIN_WINDOW
 
 window=$(set_options "$window" alt+l)
 

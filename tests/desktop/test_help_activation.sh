@@ -4,13 +4,11 @@
 # outside the program; Esc leaves it open, Enter closes it.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
 
 HELP=" General Help"
 
-start_x
-start_clock "$1"
-main=$(wait_window " Tempovar")
+open_clock "$1"
+main=$MAIN_WINDOW
 focus_window "$main"
 
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }

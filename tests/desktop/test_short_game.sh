@@ -8,12 +8,9 @@
 # With TEMPOVAR_UPDATE_SCREENSHOT=1 the window in play becomes docs/screenshot.png.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
 
-start_x
-start_clock "$1"
-window=$(wait_window " Tempovar")
-measure_window "$window"
+open_clock "$1"
+window=$MAIN_WINDOW
 
 # Logging on; the new game that Close starts writes the log's header.
 window=$(set_options "$window" alt+l)

@@ -3,13 +3,10 @@
 # light-grey digit labels and the focus on Set, and Ctrl+X ends it at once.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
 
-start_x
-start_clock "$1"
-window=$(wait_window " Tempovar")
+open_clock "$1"
+window=$MAIN_WINDOW
 focus_window "$window"
-measure_window "$window"
 wait_until 10 settled start "$window" || fail "the window keeps changing"
 shot=$SHOT
 log "screenshot: $shot"

@@ -4,13 +4,9 @@
 # window the same push is silent.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
 
-start_x
-start_sound
-start_clock "$1"
-window=$(wait_window " Tempovar")
-measure_window "$window"
+open_clock "$1" --sound
+window=$MAIN_WINDOW
 left_seconds=$(region 2640 2220 1515 1455)
 
 # Records the sink while Ctrl+L makes the starting push, and makes sure the

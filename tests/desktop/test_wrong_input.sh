@@ -5,14 +5,12 @@
 # window, and Ctrl+X ends the clock with success.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
 
 DIALOG=" Set initial time or leave default presets"
 BOX=" Wrong input"
 
-start_x
-start_clock "$1"
-window=$(wait_window " Tempovar")
+open_clock "$1"
+window=$MAIN_WINDOW
 send_keys "$window" ctrl+s
 dialog=$(wait_window "$DIALOG")
 
