@@ -4,14 +4,12 @@
 #include "clock/SideState.h"
 #include "options/OptionsDialog.h"
 #include "support/FakePlatform.h"
+#include "support/MessageBoxAnswerer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <optional>
 
 // A game on fake clocks, shown and active, played as the players and an
@@ -68,35 +66,3 @@ public:
     FakeProgram fake;
 };
 
-// Answers every message box that opens while it lives, noting what it showed.
-class MessageBoxCloser {
-public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
-    };
-
-    // onOpen runs while the box stands, before it is answered.
-    explicit MessageBoxCloser(std::function<void()> onOpen = {}) : onOpen_(std::move(onOpen)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
-        poll_.start(0);
-    }
-
-    QList<Seen> seen;
-
-private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-        if (onOpen_)
-            onOpen_();
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    std::function<void()> onOpen_;
-    QTimer poll_;
-};

@@ -110,13 +110,13 @@ void tst_CountdownTick::warningOncePerWholeSecond() {
     GameDriver game;
     SetMinutes(game, minutes);
     game.setMuted(muted);
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     game.form().Command1_Click();
     game.cues().clear();
     game.pass(600'000);
 
     QCOMPARE(game.state().LeftTenths, 0);
-    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(game.cues().count(QStringLiteral("ZEITNOT")), warnings);
     QCOMPARE(game.cues().size(), muted ? 0 : warnings + 1);
     // Muted, the face still takes the low-time look.
@@ -150,12 +150,12 @@ void tst_CountdownTick::lateEventsKeepCounterTrue() {
     QCOMPARE(game.cues(), QStringList{"ZEITNOT"});
 
     // The flag falls at the first event at or after zero.
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     game.jump(56'950);
     form.Timer1_Timer();
     QCOMPARE(game.state().LeftTenths, 0);
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
-    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(game.cues(), (QStringList{"ZEITNOT", "ZEITNOT", "WINS"}));
 }
 
@@ -246,12 +246,12 @@ void tst_CountdownTick::oddSettings() {
     }
     dialog.OKButton_Click();
     Form1& form = game.form();
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     form.Command1_Click();
     game.pass(100);
 
     QCOMPARE(Captions(form.side(Side::Left).face), firstTick);
-    QCOMPARE(closer.seen.size(), falls ? 1 : 0);
+    QCOMPARE(closer.boxes.size(), falls ? 1 : 0);
     QCOMPARE(form.Label3->text(), falls ? QStringLiteral("Over") : QString());
     QCOMPARE(form.Timer1->isActive(), !falls);
     QVERIFY(game.state().LeftTenths >= 0);

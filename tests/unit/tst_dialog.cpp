@@ -222,7 +222,7 @@ void DialogTest::typing() {
         QCOMPARE(answerer.boxes[0].title, title);
         QCOMPARE(answerer.boxes[0].text, message);
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(answerer.boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(answerer.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QTRY_VERIFY(boxes[focus]->hasFocus());
     if (!selected.isEmpty())
@@ -475,35 +475,24 @@ void DialogTest::closeBoxDestroysTheDialog() {
 void DialogTest::closeBoxWaitsForAnOpenMessageBox() {
     openWithCtrlS();
     const QPointer<Dialog> shown = &dialog();
-    int boxes = 0;
-    QTimer closer;
-    closer.setInterval(5);
-    connect(&closer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        ++boxes;
-        shown->close();
-        box->button(QMessageBox::Ok)->click();
-    });
-    closer.start();
+    auto answerer = std::make_unique<MessageBoxAnswerer>([&] { shown->close(); });
     shown->Text4->setFocus();
     QTRY_VERIFY(shown->Text4->hasFocus());
 
     typeInto(shown->Text4, -1, QStringLiteral("x")); // the digit check
-    QCOMPARE(boxes, 1);
+    QCOMPARE(answerer->boxes.size(), 1);
     QCOMPARE(shown->Text4->text(), QStringLiteral("0"));
     typeInto(shown->Text4, -1, QStringLiteral("75")); // the range check as it is typed
-    QCOMPARE(boxes, 2);
+    QCOMPARE(answerer->boxes.size(), 2);
     QTRY_VERIFY(shown->Text4->hasFocus());
     QTest::keyClick(shown->Text4, Qt::Key_Tab); // and on leaving
-    QCOMPARE(boxes, 3);
+    QCOMPARE(answerer->boxes.size(), 3);
     QTRY_VERIFY(shown->Text4->hasFocus());
     QCOMPARE(shown->Text4->selectedText(), QStringLiteral("75"));
     QVERIFY(shown->isVisible());
     QVERIFY(!form().isVisible());
 
-    closer.stop();
+    answerer.reset();
     shown->close();
     QVERIFY(form().isVisible());
     QTRY_VERIFY(shown.isNull());

@@ -49,15 +49,15 @@ void tst_FlagFall::flagFallEndsGame() {
         (fallen == Side::Left ? dialog.TxtBxRightPlNam : dialog.TxtBxLeftPlNam)->setText(winnerBox);
     }
     fallen == Side::Left ? form.Command1_Click() : form.Command2_Click();
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     game.pass(300'000);
 
     QCOMPARE(TenthsOf(game.state(), fallen), 0);
-    QCOMPARE(closer.seen.size(), 1);
-    QCOMPARE(closer.seen[0].title, QStringLiteral("Tempovar - Congratulation!"));
-    QCOMPARE(closer.seen[0].text, message);
-    QCOMPARE(closer.seen[0].icon, QMessageBox::Information);
-    QCOMPARE(closer.seen[0].buttons, QMessageBox::Ok);
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].title, QStringLiteral("Tempovar - Congratulation!"));
+    QCOMPARE(closer.boxes[0].text, message);
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(closer.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     Label* overlay = form.side(fallen).face.overlay;
     QVERIFY(overlay->isOpaque());
@@ -107,13 +107,13 @@ void tst_FlagFall::lastLineWrittenAtFlagFall() {
         form.Command2_Click(); // now the right player runs out
     }
     QByteArray logWhileBoxOpen;
-    MessageBoxCloser closer([&] {
+    MessageBoxAnswerer closer([&] {
         logWhileBoxOpen = game.fake.logBytes();
         game.jump(45'000); // the players look at the box for a while
     });
     game.pass(300'000);
 
-    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.boxes.size(), 1);
     QVERIFY(logWhileBoxOpen.endsWith(lastLine));
     QCOMPARE(game.fake.logBytes(), logWhileBoxOpen);
 }
@@ -125,7 +125,7 @@ void tst_FlagFall::lastMoveNumberStaysWithin16Bits() {
     form.Command1_Click();
     game.state().LeftMoves = 32767;
     game.state().RightMoves = 32767;
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     game.pass(300'000);
     QVERIFY(game.fake.logBytes().endsWith(
         "Move 32767 Game over. Player Right player won.\rFor the last Left move 5:0 elapsed\r\n"));
@@ -137,7 +137,7 @@ void tst_FlagFall::pushesAfterFlagFall() {
     game.setLogging(true);
     Form1& form = game.form();
     form.Command1_Click();
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     game.pass(300'000); // the left flag falls
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -158,17 +158,17 @@ void tst_FlagFall::pushesAfterFlagFall() {
     game.pass(1000);
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     QCOMPARE(game.state().RightMoves, 1);
-    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.boxes.size(), 1);
     game.pass(100);
-    QCOMPARE(closer.seen.size(), 2);
-    QCOMPARE(closer.seen[1].text, QStringLiteral("The game is over\nRight player wins "));
+    QCOMPARE(closer.boxes.size(), 2);
+    QCOMPARE(closer.boxes[1].text, QStringLiteral("The game is over\nRight player wins "));
 
     // The right countdown falls too: both overlays read "Over".
     form.Command2->setEnabled(true);
     form.Command2_Click();
     game.pass(300'000);
-    QCOMPARE(closer.seen.size(), 3);
-    QCOMPARE(closer.seen[2].text, QStringLiteral("The game is over\nLeft player wins "));
+    QCOMPARE(closer.boxes.size(), 3);
+    QCOMPARE(closer.boxes[2].text, QStringLiteral("The game is over\nLeft player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
     QCOMPARE(form.Label4->text(), QStringLiteral("Over"));
 }
@@ -198,11 +198,11 @@ void tst_FlagFall::pushRacingTheFlag() {
     game.pass(299'950);
     QCOMPARE(game.state().LeftTenths, 1);
     game.jump(atMs - 299'950);
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     byPause ? form.CommPause_Click() : form.Command2_Click();
 
     if (inTime) {
-        QVERIFY(closer.seen.isEmpty());
+        QVERIFY(closer.boxes.isEmpty());
         QCOMPARE(game.state().GamePaused, byPause ? True16 : False16);
         QCOMPARE(game.state().LeftMoves, byPause ? 0 : 1);
         QCOMPARE(form.Timer2->isActive(), !byPause);
@@ -210,8 +210,8 @@ void tst_FlagFall::pushRacingTheFlag() {
         return;
     }
     // The flag fell first: the right player wins and the push or pause does nothing.
-    QCOMPARE(closer.seen.size(), 1);
-    QCOMPARE(closer.seen[0].text, QStringLiteral("The game is over\nRight player wins "));
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("The game is over\nRight player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
     QCOMPARE(form.lblSecLeft->text(), QStringLiteral("0"));
     QCOMPARE(form.lblDecSecLeft->text(), QStringLiteral("0"));
@@ -253,9 +253,9 @@ void tst_FlagFall::keysAfterFlagFallPressNothing() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     QCOMPARE(game.runningSide(), std::optional<Side>(fallen));
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
     game.pass(300'000);
-    QCOMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.boxes.size(), 1);
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
 

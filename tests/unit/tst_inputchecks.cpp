@@ -96,7 +96,7 @@ void InputChecksTest::checks() {
     QCOMPARE(box.text, combo ? QStringLiteral("Numbers only! Please select from the list")
                              : QStringLiteral("Write numbers only! Please re-enter"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(shown, QStringLiteral("0"));
     if (combo) {
         QTRY_VERIFY(elsewhere_->hasFocus()); // the combo check leaves the focus alone

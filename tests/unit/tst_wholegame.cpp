@@ -37,7 +37,7 @@ void tst_WholeGame::oneMinuteGame() {
     form.CommReset_Click();
     game.setLogging(true);
     QCOMPARE(game.state().ZeitnotLimit, 600);
-    MessageBoxCloser closer;
+    MessageBoxAnswerer closer;
 
     // 14:02:55: the right player starts the clock; at the limit no cue sounds.
     QTest::mouseClick(form.Command1, Qt::LeftButton);
@@ -72,8 +72,8 @@ void tst_WholeGame::oneMinuteGame() {
 
     // The left flag falls 56 s later.
     game.pass(56'000);
-    QCOMPARE(closer.seen.size(), 1);
-    QCOMPARE(closer.seen[0].text, QStringLiteral("The game is over\nRight player wins "));
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("The game is over\nRight player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
     QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(!form.Command1->isEnabled());
@@ -88,8 +88,8 @@ void tst_WholeGame::oneMinuteGame() {
     QVERIFY(form.Timer2->isActive());
     QVERIFY(form.CommPause->isEnabled());
     game.pass(54'500);
-    QCOMPARE(closer.seen.size(), 2);
-    QCOMPARE(closer.seen[1].text, QStringLiteral("The game is over\nLeft player wins "));
+    QCOMPARE(closer.boxes.size(), 2);
+    QCOMPARE(closer.boxes[1].text, QStringLiteral("The game is over\nLeft player wins "));
     QCOMPARE(form.Label4->text(), QStringLiteral("Over"));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
 
