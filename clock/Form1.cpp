@@ -35,9 +35,18 @@ void Form1::connectHandlers() {
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
 }
 
+// The switches are read at the moment each is needed.
+bool Form1::LoggingOn() {
+    return program_.options().CheckToLog->isChecked();
+}
+
+bool Form1::SoundOn() {
+    return !program_.options().CheckToMute->isChecked();
+}
+
 void Form1::CommReset_Click() {
     NewGameSetup(program_, False16);
-    if (program_.options().CheckToLog->isChecked())
+    if (LoggingOn())
         program_.log().WriteLogLine(program_.platform().wallClock.now(), 0,
                                     QStringLiteral(" Game reset  "), 0, 0, True16);
 }

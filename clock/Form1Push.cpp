@@ -9,7 +9,6 @@
 #include "options/SoundModule.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QPushButton>
 #include <limits>
 
@@ -21,14 +20,6 @@ QString PushCueName(Side started) {
 }
 
 } // namespace
-
-bool Form1::LoggingOn() {
-    return program_.options().CheckToLog->isChecked();
-}
-
-bool Form1::SoundOn() {
-    return !program_.options().CheckToMute->isChecked();
-}
 
 void Form1::Command1_Click() {
     Push(Side::Right);
