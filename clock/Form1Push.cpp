@@ -5,7 +5,6 @@
 #include "app/Label.h"
 #include "app/Program.h"
 #include "clock/SideState.h"
-#include "options/OptionsDialog.h"
 #include "options/SoundModule.h"
 
 #include <QAction>
