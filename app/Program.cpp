@@ -15,20 +15,27 @@ Program::Program(Platform& platform)
     : platform_(platform), log_(platform.wallClock, platform.logDirectory),
       dialog_([this] { return new Dialog(*this); }),
       options_([this] { return new OptionsDialog(*this); }),
-      help_([this] { return new Help(*this); }),
-      about_([this] { return new frmAbout(*this); }) {
+      help_([this] { return new Help(*this); }), about_([this] { return new frmAbout(*this); }) {
     LoadResources();
 }
 
 Program::~Program() = default;
 
-Dialog& Program::dialog() { return dialog_.get(); }
+Dialog& Program::dialog() {
+    return dialog_.get();
+}
 
-OptionsDialog& Program::options() { return options_.get(); }
+OptionsDialog& Program::options() {
+    return options_.get();
+}
 
-Help& Program::help() { return help_.get(); }
+Help& Program::help() {
+    return help_.get();
+}
 
-frmAbout& Program::about() { return about_.get(); }
+frmAbout& Program::about() {
+    return about_.get();
+}
 
 void Program::start() {
     form1_ = std::make_unique<Form1>(*this);

@@ -50,8 +50,8 @@ struct SystemPlatform::Parts {
 
 SystemPlatform::SystemPlatform()
     : parts_(std::make_unique<Parts>()),
-      platform_(std::make_unique<Platform>(Platform{parts_->wallClock, parts_->monotonic,
-                                                    parts_->sound, parts_->browser, parts_->end,
-                                                    QString()})) {}
+      platform_(
+          std::make_unique<Platform>(Platform{parts_->wallClock, parts_->monotonic, parts_->sound,
+                                              parts_->browser, parts_->end, QString()})) {}
 
 SystemPlatform::~SystemPlatform() = default;

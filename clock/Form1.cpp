@@ -51,9 +51,13 @@ void Form1::CommReset_Click() {
                                     QStringLiteral(" Game reset  "), 0, 0, True16);
 }
 
-void Form1::mnuFileReset_Click() { CommReset_Click(); }
+void Form1::mnuFileReset_Click() {
+    CommReset_Click();
+}
 
-void Form1::mnuFileExit_Click() { program_.platform().programEnd.endNow(); }
+void Form1::mnuFileExit_Click() {
+    program_.platform().programEnd.endNow();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -22,7 +22,8 @@ constexpr unsigned LightGrey = 0xE0E0E0;
 // The client area below the menu bar; it paints the tiles.
 class TiledSurface : public QWidget {
 public:
-    TiledSurface(QMainWindow* window, const PictureHolder& tile) : QWidget(window), window_(window), tile_(tile) {}
+    TiledSurface(QMainWindow* window, const PictureHolder& tile)
+        : QWidget(window), window_(window), tile_(tile) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -146,41 +147,41 @@ void Form1::buildFaces(QWidget* surface) {
     Label5 = MakeLabel(surface, TwipsRect(120, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
     Label5->setForeColor(highlightedText);
     Label5->setText(QStringLiteral("Moves"));
-    MovesLeft = MakeLabel(surface, TwipsRect(1200, 3840, 855, 345), movesFont, Qt::AlignRight,
-                          0xFFFFFF);
+    MovesLeft =
+        MakeLabel(surface, TwipsRect(1200, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
     Label6 = MakeLabel(surface, TwipsRect(4440, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
     Label6->setForeColor(highlightedText);
     Label6->setText(QStringLiteral("Moves"));
-    MovesRight = MakeLabel(surface, TwipsRect(5520, 3840, 855, 345), movesFont, Qt::AlignRight,
-                           0xFFFFFF);
+    MovesRight =
+        MakeLabel(surface, TwipsRect(5520, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
     for (Label* moves : {MovesLeft, MovesRight}) {
         moves->setBackColor(Bgr(0xFFC0C0));
         moves->setOpaque(true);
     }
 
     const QFont nameFont = DesignFont(QStringLiteral("Times New Roman"), 15.75, true, true);
-    LabelLeftName = MakeLabel(surface, TwipsRect(720, 1080, 2415, 375), nameFont,
-                              Qt::AlignHCenter, 0xFFFF00);
+    LabelLeftName =
+        MakeLabel(surface, TwipsRect(720, 1080, 2415, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
     LabelLeftName->setText(QStringLiteral("Left Player"));
-    LabelNameRight = MakeLabel(surface, TwipsRect(5280, 1080, 2655, 375), nameFont,
-                               Qt::AlignHCenter, 0xFFFF00);
+    LabelNameRight =
+        MakeLabel(surface, TwipsRect(5280, 1080, 2655, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
     LabelNameRight->setText(QStringLiteral("Right Player"));
 
     // The overlays lie over every label of the faces.
     const QFont overFont = DesignFont(QStringLiteral("Courier New"), 48, true);
-    Label3 = MakeLabel(surface, TwipsRect(75, 2115, 4140, 1665), overFont, Qt::AlignHCenter,
-                       0x00FF00);
+    Label3 =
+        MakeLabel(surface, TwipsRect(75, 2115, 4140, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
     Label3->setBackColor(palette().color(QPalette::Button));
-    Label4 = MakeLabel(surface, TwipsRect(4380, 2115, 4065, 1665), overFont, Qt::AlignHCenter,
-                       0x00FF00);
+    Label4 =
+        MakeLabel(surface, TwipsRect(4380, 2115, 4065, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
     Label4->setBackColor(Bgr(0xFFFFFF));
     for (Label* overlay : {Label3, Label4})
         overlay->setBorder(true);
 
-    side(Side::Left).face = {lblHoursLeft, lblDot1, lblMinLeft,    lblDot2, lblSecLeft,
-                             lblDecSecLeft, lblCountdown1, Label3, Bgr(0xFF0000)};
-    side(Side::Right).face = {lblHoursRight, lblDot3, lblMinRight,    lblDot4, lblSecRight,
-                              lblDecSecRight, lblCountdown2, Label4, Bgr(0xC000C0)};
+    side(Side::Left).face = {lblHoursLeft,  lblDot1,       lblMinLeft, lblDot2,      lblSecLeft,
+                             lblDecSecLeft, lblCountdown1, Label3,     Bgr(0xFF0000)};
+    side(Side::Right).face = {lblHoursRight,  lblDot3,       lblMinRight, lblDot4,      lblSecRight,
+                              lblDecSecRight, lblCountdown2, Label4,      Bgr(0xC000C0)};
     side(Side::Left).moves = MovesLeft;
     side(Side::Right).moves = MovesRight;
     side(Side::Left).name = LabelLeftName;
@@ -220,8 +221,10 @@ void Form1::buildMenus() {
     // own font is for its controls.
     menuBar()->setFont(QApplication::font(menuBar()));
     mnuFileMain = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFileSet = addItem(mnuFileMain, QStringLiteral("&Set time"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileReset = addItem(mnuFileMain, QStringLiteral("&Reset game"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuFileSet =
+        addItem(mnuFileMain, QStringLiteral("&Set time"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileReset =
+        addItem(mnuFileMain, QStringLiteral("&Reset game"), QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuPref = addItem(mnuFileMain, QStringLiteral("&Options"), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileExit = addItem(mnuFileMain, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -230,11 +233,13 @@ void Form1::buildMenus() {
                            QKeySequence(Qt::CTRL | Qt::Key_I));
     mnuGameLeft = addItem(mnuGameMain, QStringLiteral("&Left Player's countdown"),
                           QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuGamePause = addItem(mnuGameMain, QStringLiteral("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuGamePause =
+        addItem(mnuGameMain, QStringLiteral("&Pause"), QKeySequence(Qt::CTRL | Qt::Key_P));
 
     mnuHelpMain = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpGeneral = addItem(mnuHelpMain, QStringLiteral("General help"), QKeySequence(Qt::Key_F1));
-    mnuHelpAbout = addItem(mnuHelpMain, QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuHelpAbout =
+        addItem(mnuHelpMain, QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
     side(Side::Left).startItem = mnuGameLeft;
     side(Side::Right).startItem = mnuGameRight;

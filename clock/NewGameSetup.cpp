@@ -19,7 +19,9 @@
 namespace {
 
 // A field that holds no 16-bit number counts as 0.
-qint16 TimeFieldValue(const QString& text) { return FieldValue(text).value_or(0); }
+qint16 TimeFieldValue(const QString& text) {
+    return FieldValue(text).value_or(0);
+}
 
 struct TimeSetting {
     qint16 hours;

@@ -12,7 +12,9 @@ class QTimer;
 // Left or right, after the halves of the main window.
 enum class Side { Left = 0, Right = 1 };
 
-constexpr Side Opposite(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
+constexpr Side Opposite(Side side) {
+    return side == Side::Left ? Side::Right : Side::Left;
+}
 
 // The labels that show one side's time.
 struct ClockFace {

@@ -26,7 +26,8 @@ void TileBackground(QPainter& painter, QSizeF formOuterTwips, const PictureHolde
         for (qint16 j = 0; j <= grid.lastRow; ++j) {
             const int x = TwipsToPixels(i * w);
             const int y = TwipsToPixels(j * h);
-            const QRect target(x, y, TwipsToPixels((i + 1) * w) - x, TwipsToPixels((j + 1) * h) - y);
+            const QRect target(x, y, TwipsToPixels((i + 1) * w) - x,
+                               TwipsToPixels((j + 1) * h) - y);
             painter.drawPixmap(target, tile.picture);
         }
     }

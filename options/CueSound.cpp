@@ -3,8 +3,8 @@
 #include "app/Resources.h"
 #include "options/CuePlayer.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 
 CueSound::CueSound() : player_(new CuePlayer) {

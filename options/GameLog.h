@@ -32,8 +32,8 @@ public:
     void WriteLogHeader();
     // Appends one entry: an event line when bEventLine is not 0, else a
     // duration line "M:S elapsed".
-    void WriteLogLine(const QDateTime& dWhen, qint16 iMoveNo, const QString& sText,
-                      qint32 vMinutes, qint32 vSeconds, qint16 bEventLine);
+    void WriteLogLine(const QDateTime& dWhen, qint16 iMoveNo, const QString& sText, qint32 vMinutes,
+                      qint32 vSeconds, qint16 bEventLine);
 
     // Where today's entries go.
     QString currentFilePath() const;

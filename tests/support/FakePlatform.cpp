@@ -8,7 +8,9 @@ FakeProgram::FakeProgram()
 
 FakeProgram::~FakeProgram() = default;
 
-QString FakeProgram::logPath() const { return program->log().currentFilePath(); }
+QString FakeProgram::logPath() const {
+    return program->log().currentFilePath();
+}
 
 QByteArray FakeProgram::logBytes() const {
     QFile file(logPath());

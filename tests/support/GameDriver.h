@@ -65,4 +65,3 @@ public:
 
     FakeProgram fake;
 };
-

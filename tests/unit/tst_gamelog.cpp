@@ -56,11 +56,16 @@ void TestGameLog::stamp_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("general");
 
-    QTest::newRow("24-hour") << "dd.MM.yyyy" << "HH:mm:ss" << QTime(14, 3, 7) << "25.01.2002 14:03:07";
-    QTest::newRow("no leading zero") << "dd.MM.yyyy" << "H:mm:ss" << QTime(9, 5, 7) << "25.01.2002 9:05:07";
-    QTest::newRow("12-hour") << "M/d/yyyy" << "h:mm:ss AP" << QTime(15, 5, 7) << "1/25/2002 3:05:07 PM";
-    QTest::newRow("midnight") << "dd.MM.yyyy" << "HH:mm:ss" << QTime(0, 0) << "25.01.2002";
-    QTest::newRow("just after midnight") << "dd.MM.yyyy" << "HH:mm:ss" << QTime(0, 0, 1) << "25.01.2002 00:00:01";
+    QTest::newRow("24-hour") << "dd.MM.yyyy"
+                             << "HH:mm:ss" << QTime(14, 3, 7) << "25.01.2002 14:03:07";
+    QTest::newRow("no leading zero") << "dd.MM.yyyy"
+                                     << "H:mm:ss" << QTime(9, 5, 7) << "25.01.2002 9:05:07";
+    QTest::newRow("12-hour") << "M/d/yyyy"
+                             << "h:mm:ss AP" << QTime(15, 5, 7) << "1/25/2002 3:05:07 PM";
+    QTest::newRow("midnight") << "dd.MM.yyyy"
+                              << "HH:mm:ss" << QTime(0, 0) << "25.01.2002";
+    QTest::newRow("just after midnight") << "dd.MM.yyyy"
+                                         << "HH:mm:ss" << QTime(0, 0, 1) << "25.01.2002 00:00:01";
 }
 
 void TestGameLog::stamp() {
@@ -73,8 +78,9 @@ void TestGameLog::stamp() {
 }
 
 void TestGameLog::longTimeFormatDropsTheZone() {
-    for (const QLocale& locale : {QLocale::c(), German, QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::Catalan, QLocale::Spain)}) {
+    for (const QLocale& locale :
+         {QLocale::c(), German, QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::Catalan, QLocale::Spain)}) {
         const QString format = LongTimeFormatWithoutZone(locale);
         QVERIFY2(!format.contains(QLatin1Char('t')), qPrintable(format));
         QVERIFY2(!format.contains(QLatin1Char('(')), qPrintable(format));
@@ -85,13 +91,20 @@ void TestGameLog::longTimeFormatDropsTheZone() {
 void TestGameLog::zoneIsDroppedWithItsFrame_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("withoutZone");
-    QTest::newRow("after a blank") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("after the designator") << "h:mm:ss AP t" << "h:mm:ss AP";
-    QTest::newRow("in parentheses") << "H:mm:ss (t)" << "H:mm:ss";
-    QTest::newRow("in brackets, long name") << "APh:mm:ss [tttt]" << "APh:mm:ss";
-    QTest::newRow("after a comma") << "h:mm:ss AP, t" << "h:mm:ss AP";
-    QTest::newRow("in front") << "t HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("quoted t stays") << "H 'at' mm:ss t" << "H 'at' mm:ss";
+    QTest::newRow("after a blank") << "HH:mm:ss t"
+                                   << "HH:mm:ss";
+    QTest::newRow("after the designator") << "h:mm:ss AP t"
+                                          << "h:mm:ss AP";
+    QTest::newRow("in parentheses") << "H:mm:ss (t)"
+                                    << "H:mm:ss";
+    QTest::newRow("in brackets, long name") << "APh:mm:ss [tttt]"
+                                            << "APh:mm:ss";
+    QTest::newRow("after a comma") << "h:mm:ss AP, t"
+                                   << "h:mm:ss AP";
+    QTest::newRow("in front") << "t HH:mm:ss"
+                              << "HH:mm:ss";
+    QTest::newRow("quoted t stays") << "H 'at' mm:ss t"
+                                    << "H 'at' mm:ss";
 }
 
 void TestGameLog::zoneIsDroppedWithItsFrame() {
@@ -123,16 +136,19 @@ void TestGameLog::lines_data() {
                              << QByteArray("14:03:01 Move 3 Game resumed  \r\n");
     QTest::newRow("reset") << t << 0 << " Game reset  " << 0 << 0 << -1
                            << QByteArray("14:03:01 Move 0 Game reset   \r\n");
-    QTest::newRow("game over") << t << 31 << " Game over. Left player wins.\rFor the last Right move "
-                               << 1 << 5 << 0
-                               << QByteArray("14:03:01 Move 31 Game over. Left player wins.\rFor the "
-                                             "last Right move 1:5 elapsed\r\n");
+    QTest::newRow("game over") << t << 31
+                               << " Game over. Left player wins.\rFor the last Right move " << 1
+                               << 5 << 0
+                               << QByteArray(
+                                      "14:03:01 Move 31 Game over. Left player wins.\rFor the "
+                                      "last Right move 1:5 elapsed\r\n");
     QTest::newRow("game over, left timed")
         << t << 4 << " Game over. Player Right player won.\rFor the last Left move " << 0 << 40 << 0
         << QByteArray("14:03:01 Move 4 Game over. Player Right player won.\rFor the last Left move "
                       "0:40 elapsed\r\n");
-    QTest::newRow("name in UTF-8") << t << 2 << " J\u00fcrgen moves " << 0 << 3 << 0
-                                   << QByteArray("14:03:01 Move 2 J\xc3\xbcrgen moves 0:3 elapsed\r\n");
+    QTest::newRow("name in UTF-8")
+        << t << 2 << " J\u00fcrgen moves " << 0 << 3 << 0
+        << QByteArray("14:03:01 Move 2 J\xc3\xbcrgen moves 0:3 elapsed\r\n");
     // At midnight the general date text is the date alone ("25.01.02" here).
     QTest::newRow("midnight stamp") << QTime(0, 0) << 5 << " Game paused " << 0 << 0 << -1
                                     << QByteArray("25.01.02 Move 5 Game paused  \r\n");
@@ -168,12 +184,11 @@ void TestGameLog::headerIsAppended() {
     clock.set(QDateTime(QDate(2002, 12, 5), QTime(9, 0, 0)));
     log.WriteLogHeader();
 
-    QCOMPARE(ReadAll(dir.filePath("vemk125.txt")),
-             QByteArray("Welcome to Tempovar by Brenwick!\r\n"
-                        "It is 25.01.02 14:02:55 now\r\n"
-                        "14:02:55 Move 0 Game started  \r\n"
-                        "Welcome to Tempovar by Brenwick!\r\n"
-                        "It is 05.12.02 09:00:00 now\r\n"));
+    QCOMPARE(ReadAll(dir.filePath("vemk125.txt")), QByteArray("Welcome to Tempovar by Brenwick!\r\n"
+                                                              "It is 25.01.02 14:02:55 now\r\n"
+                                                              "14:02:55 Move 0 Game started  \r\n"
+                                                              "Welcome to Tempovar by Brenwick!\r\n"
+                                                              "It is 05.12.02 09:00:00 now\r\n"));
 }
 
 void TestGameLog::entriesFollowTheCalendar() {
@@ -200,13 +215,14 @@ void TestGameLog::unwritableLogIsReported() {
     QVERIFY(QDir(dir.path()).mkdir("vemk125.txt"));
     GameLog log(clock, dir.path(), German);
     const QString path = QDir(dir.path()).filePath("vemk125.txt");
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^Game log: cannot open " +
-                                            QRegularExpression::escape(path) + ": .+"));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression("^Game log: cannot open " + QRegularExpression::escape(path) + ": .+"));
     log.WriteLogLine(clock.now(), 0, " Game started ", 0, 0, -1);
 
     GameLog missingFolder(clock, dir.filePath("no/such/folder"), German);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Game log: cannot open .*no/such/folder"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Game log: cannot open .*no/such/folder"));
     missingFolder.WriteLogHeader();
 }
 

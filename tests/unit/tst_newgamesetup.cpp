@@ -73,7 +73,8 @@ void TestNewGameSetup::startUp() {
 
     QVERIFY(form.Command1->isEnabled() && form.Command2->isEnabled() && form.CommSet->isEnabled());
     QVERIFY(!form.CommPause->isEnabled() && !form.mnuGamePause->isEnabled());
-    QVERIFY(form.mnuGameLeft->isEnabled() && form.mnuGameRight->isEnabled() && form.mnuPref->isEnabled());
+    QVERIFY(form.mnuGameLeft->isEnabled() && form.mnuGameRight->isEnabled() &&
+            form.mnuPref->isEnabled());
     QVERIFY(!form.Timer1->isActive() && !form.Timer2->isActive());
     QVERIFY(!form.Label3->isOpaque() && form.Label3->text().isEmpty());
 
@@ -108,9 +109,8 @@ void TestNewGameSetup::timeSettings_data() {
     QTest::newRow("one short side lowers both")
         << QStringList{"0", "9", "2", "0"} << 5400 << 72000 << 600 << QStringList{"0", "9"}
         << QStringList{"2", "0"};
-    QTest::newRow("longest setting")
-        << QStringList{"9", "59", "9", "59"} << 359400 << 359400 << 1800 << QStringList{"9", "59"}
-        << QStringList{"9", "59"};
+    QTest::newRow("longest setting") << QStringList{"9", "59", "9", "59"} << 359400 << 359400
+                                     << 1800 << QStringList{"9", "59"} << QStringList{"9", "59"};
     QTest::newRow("75 minutes used unchanged")
         << QStringList{"0", "75", "0", "05"} << 45000 << 3000 << 600 << QStringList{"0", "75"}
         << QStringList{"0", "5"};
@@ -127,11 +127,10 @@ void TestNewGameSetup::timeSettings_data() {
         << QStringList{"0", "32767", "10", "0"} << 359400 << 359400 << 1800
         << QStringList{"9", "59"} << QStringList{"9", "59"};
     QTest::newRow("minutes of three digits show as the time they give")
-        << QStringList{"0", "599", "0", "100"} << 359400 << 60000 << 1800
-        << QStringList{"9", "59"} << QStringList{"1", "40"};
-    QTest::newRow("no number counts as 0")
-        << QStringList{"1", "x", "abc", "99999"} << 36000 << 3000 << 600 << QStringList{"1", "0"}
-        << QStringList{"0", "5"};
+        << QStringList{"0", "599", "0", "100"} << 359400 << 60000 << 1800 << QStringList{"9", "59"}
+        << QStringList{"1", "40"};
+    QTest::newRow("no number counts as 0") << QStringList{"1", "x", "abc", "99999"} << 36000 << 3000
+                                           << 600 << QStringList{"1", "0"} << QStringList{"0", "5"};
 }
 
 void TestNewGameSetup::timeSettings() {

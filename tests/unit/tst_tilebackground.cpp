@@ -55,7 +55,8 @@ void TestTileBackground::tilesAbutFromTheTopLeft() {
     // Nothing of the client area is left unpainted.
     for (int y = 0; y < surface.height(); y += 7)
         for (int x = 0; x < surface.width(); x += 7)
-            QVERIFY2(surface.pixel(x, y) != qRgb(255, 255, 255), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QVERIFY2(surface.pixel(x, y) != qRgb(255, 255, 255),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 5; ++j)
             QCOMPARE(qRed(surface.pixel(TwipsToPixels(i * 1500), TwipsToPixels(j * 1000))), 255);
