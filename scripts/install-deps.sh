@@ -5,10 +5,10 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick desktop-file-utils
+  xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   pulseaudio pulseaudio-utils sox
 )
 

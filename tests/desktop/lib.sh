@@ -5,6 +5,7 @@
 # runs on success, failure and interruption alike.
 #
 #   start_x                 private Xvfb; exports DISPLAY
+#   start_wm                private openbox on that display, for frames, placement and focus
 #   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER
 #   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
 #   wait_window TITLE       prints the id of the visible window of that exact title
@@ -18,6 +19,7 @@
 #   signature FILE REGION   prints a digest of the pixels of WxH+X+Y
 #   colour_count FILE REGION RRGGBB  prints how many pixels of WxH+X+Y have that colour
 #   measure_window WINDOW   sets WIDTH, HEIGHT and MENU (the menu bar's height)
+#   frame_geometry WINDOW   sets FRAME_X, FRAME_Y, FRAME_W, FRAME_H: the window with its frame
 #   point X Y               the window's pixel X,Y at twips X,Y of its client area
 #   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
 #   digit_corners           the points just inside each digit label, one a line
@@ -138,6 +140,21 @@ start_x() {
   log "X display $DISPLAY"
 }
 
+# A window manager gives the windows title bars and frames, and places and
+# focuses them as a desktop would. Its settings come from a private home.
+start_wm() {
+  local home=$WORK/openbox
+  mkdir -p "$home"
+  spawn "$WORK/openbox.log" env HOME="$home" XDG_CONFIG_HOME="$home/config" \
+    XDG_CACHE_HOME="$home/cache" openbox --sm-disable
+  wait_until 10 wm_running || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+  log "window manager openbox"
+}
+
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 SINK=tempovar
 start_sound() {
   local dir=$WORK/pulse
@@ -253,6 +270,23 @@ open_clock() { # BINARY [--sound]
   start_clock "$1"
   MAIN_WINDOW=$(wait_window " Tempovar")
   measure_window "$MAIN_WINDOW"
+}
+
+# The frame's place and size as the user sees them: the client area's place
+# on the screen widened by the frame extents the window manager has set.
+frame_geometry() { # WINDOW
+  local x y w h extents left right top bottom
+  eval "$(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { printf "x=%d\n", $2 }
+    /Absolute upper-left Y/ { printf "y=%d\n", $2 }
+    /^ *Width/ { printf "w=%d\n", $2 }
+    /^ *Height/ { printf "h=%d\n", $2 }')"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  IFS=', ' read -r left right top bottom <<<"${extents:-0, 0, 0, 0}"
+  FRAME_X=$((x - left))
+  FRAME_Y=$((y - top))
+  FRAME_W=$((w + left + right))
+  FRAME_H=$((h + top + bottom))
 }
 
 twips_to_px() { # TWIPS
