@@ -8,6 +8,7 @@ private slots:
     void freshGeneratorsGiveTheSameSequence();
     void valuesSpreadOverZeroToBelowOne();
     void colourComponentsNeverReach255();
+    void colourDrawsRedThenGreenThenBlue();
 };
 
 void tst_RandomSource::freshGeneratorsGiveTheSameSequence() {
@@ -47,6 +48,20 @@ void tst_RandomSource::colourComponentsNeverReach255() {
         }
     }
     QCOMPARE(highest, 254);
+}
+
+// The first values of the fixed sequence, worked out apart from this code:
+// 0.472116..., 0.216394..., 0.880988..., 0.610264..., 0.878806..., 0.351322...
+// Each component is the whole part of its value times 255, in draw order.
+void tst_RandomSource::colourDrawsRedThenGreenThenBlue() {
+    RandomSource random;
+    QCOMPARE(RandomColor(random), QColor(120, 55, 224));
+    QCOMPARE(RandomColor(random), QColor(155, 224, 89));
+
+    RandomSource values;
+    QCOMPARE(values.next(), 0.47211629152297974f);
+    QCOMPARE(values.next(), 0.21639490127563477f);
+    QCOMPARE(values.next(), 0.8809880614280701f);
 }
 
 QTEST_MAIN(tst_RandomSource)
