@@ -1,6 +1,5 @@
 #include "app/Program.h"
 
-#include "app/Resources.h"
 #include "clock/Form1.h"
 #include "info/Help.h"
 #include "info/frmAbout.h"
@@ -15,9 +14,7 @@ Program::Program(Platform& platform)
     : platform_(platform), log_(platform.wallClock, platform.logDirectory),
       dialog_([this] { return new Dialog(*this); }),
       options_([this] { return new OptionsDialog(*this); }),
-      help_([this] { return new Help(*this); }), about_([this] { return new frmAbout(*this); }) {
-    LoadResources();
-}
+      help_([this] { return new Help(*this); }), about_([this] { return new frmAbout(*this); }) {}
 
 Program::~Program() = default;
 

@@ -1,6 +1,5 @@
 #include "options/CueSound.h"
 
-#include "app/Resources.h"
 #include "options/CuePlayer.h"
 
 #include <QAudioDevice>
@@ -8,7 +7,6 @@
 #include <QMediaDevices>
 
 CueSound::CueSound() : player_(new CuePlayer) {
-    LoadResources();
     for (const char* name : {"LEFT", "RIGHT", "ZEITNOT", "WINS"}) {
         QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
         WaveImage cue =

@@ -1,4 +1,3 @@
-#include "app/Resources.h"
 #include "options/CueSound.h"
 #include "options/WaveImage.h"
 
@@ -61,7 +60,6 @@ double Peak(const WaveImage& wave) {
 class TestCueSound : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void resources_data();
     void resources();
     void images_data();
@@ -69,10 +67,6 @@ private slots:
     void playReturnsAtOnceWithoutDevice_data();
     void playReturnsAtOnceWithoutDevice();
 };
-
-void TestCueSound::initTestCase() {
-    LoadResources();
-}
 
 void TestCueSound::resources_data() {
     QTest::addColumn<QString>("name");
