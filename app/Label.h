@@ -16,7 +16,6 @@ public:
     QColor foreColor() const { return foreColor_; }
     QColor backColor() const { return backColor_; }
     bool isOpaque() const { return opaque_; }
-    bool hasBorder() const { return border_; }
 
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);

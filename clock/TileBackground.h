@@ -5,7 +5,6 @@
 #include <QtGlobal>
 
 class QPainter;
-class QWidget;
 
 // A hidden holder of a picture: its outer size in the window's twips and its
 // inner size in its own scale units.
