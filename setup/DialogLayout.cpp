@@ -26,6 +26,10 @@ QComboBox* MakeHours(QWidget* parent, QRect place, const QFont& font) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Qt gives an editable combo an inline completer. Among single digits it
+    // has nothing to complete, yet while it holds a completion it takes the
+    // Enter key for itself, and OK would not be chosen.
+    combo->setCompleter(nullptr);
     for (int hour = 0; hour <= 9; ++hour)
         combo->addItem(QString::number(hour));
     combo->setGeometry(place);

@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
+// Keys sent here go to the focused control of the active window, as a
+// keyboard's do, wherever the focus moves between them.
+QWidget* const Keyboard = nullptr;
+
 class DialogTest : public QObject {
     Q_OBJECT
 
@@ -29,6 +33,8 @@ private slots:
     void hoursAreReportedOnLeaving();
     void tabVisitsTheControlsInTheirOrder();
     void accessKeysChooseCancelAndOk();
+    void enterChoosesOkAtTheFirstPress_data();
+    void enterChoosesOkAtTheFirstPress();
     void aFailedCheckKeepsTheFocusWhateverTheRoad();
     void aPassedCheckLetsTheFocusGoWhereTheUserSentIt();
     void aChecksOwnMoveSetsOffNoOtherCheck();
@@ -44,6 +50,7 @@ private:
     GameState& state() { return fake_->program->state(); }
     void openWithCtrlS();
     void typeInto(QWidget* field, int cursor, const QString& keys);
+    QWidget* field(const QString& name);
 
     std::unique_ptr<FakeProgram> fake_;
 };
@@ -74,6 +81,16 @@ void DialogTest::typeInto(QWidget* field, int cursor, const QString& keys) {
     else
         box->setCursorPosition(cursor);
     QTest::keyClicks(field, keys);
+}
+
+QWidget* DialogTest::field(const QString& name) {
+    const QHash<QString, QWidget*> fields{{"Text2", dialog().Text2},
+                                          {"Text4", dialog().Text4},
+                                          {"Combo1", dialog().Combo1},
+                                          {"Combo2", dialog().Combo2},
+                                          {"TxtBxLeftPlNam", dialog().TxtBxLeftPlNam},
+                                          {"TxtBxRightPlNam", dialog().TxtBxRightPlNam}};
+    return fields.value(name);
 }
 
 void DialogTest::ctrlSOpensTheDialogAndLeavesThePushButtons() {
@@ -287,6 +304,81 @@ void DialogTest::accessKeysChooseCancelAndOk() {
     QTRY_VERIFY(!dialog().isVisible());
     QVERIFY(form().isVisible());
     QCOMPARE(state().LeftTenths, 600 * 30);
+    QCOMPARE(answerer.boxes.size(), 0);
+}
+
+void DialogTest::enterChoosesOkAtTheFirstPress_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");        // typed over the field's whole text
+    QTest::addColumn<bool>("leaveAndReturn"); // by Tab, then Shift+Tab
+    QTest::addColumn<int>("enter");
+    QTest::addColumn<int>("leftTenths");
+    QTest::addColumn<int>("rightTenths");
+    QTest::addColumn<QString>("leftName");
+    QTest::addColumn<QString>("rightName");
+
+    struct Case {
+        const char* field;
+        const char* keys;
+        int leftTenths;
+        int rightTenths;
+        const char* leftName;
+        const char* rightName;
+    };
+    const Case cases[] = {
+        {"Text2", "3", 600 * 3, 600 * 5, "Left player", "Right player"},
+        {"Text4", "3", 600 * 5, 600 * 3, "Left player", "Right player"},
+        {"Combo1", "3", 600 * 185, 600 * 5, "Left player", "Right player"},
+        {"Combo2", "3", 600 * 5, 600 * 185, "Left player", "Right player"},
+        {"TxtBxLeftPlNam", "Anna", 600 * 5, 600 * 5, "Anna", "Right player"},
+        {"TxtBxRightPlNam", "Boris", 600 * 5, 600 * 5, "Left player", "Boris"},
+    };
+    const std::pair<const char*, int> enters[] = {{"Return", Qt::Key_Return},
+                                                  {"keypad Enter", Qt::Key_Enter}};
+    for (const Case& c : cases)
+        for (bool leaveAndReturn : {false, true})
+            for (const auto& [keyName, key] : enters)
+                QTest::addRow("%s %s, %s", c.field, leaveAndReturn ? "left and back" : "typed",
+                              keyName)
+                    << c.field << c.keys << leaveAndReturn << key << c.leftTenths << c.rightTenths
+                    << c.leftName << c.rightName;
+}
+
+// Whatever a field holds and however the focus came back to it, the first
+// Enter is OK.
+void DialogTest::enterChoosesOkAtTheFirstPress() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(bool, leaveAndReturn);
+    QFETCH(int, enter);
+    QFETCH(int, leftTenths);
+    QFETCH(int, rightTenths);
+    QFETCH(QString, leftName);
+    QFETCH(QString, rightName);
+
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    QWidget* typedInto = this->field(field);
+    typedInto->setFocus();
+    QTRY_VERIFY(typedInto->hasFocus());
+    typeInto(typedInto, -1, QString());
+    QTest::keyClicks(Keyboard, keys);
+    QVERIFY(typedInto->hasFocus());
+    if (leaveAndReturn) {
+        QTest::keyClick(Keyboard, Qt::Key_Tab);
+        QVERIFY(!typedInto->hasFocus());
+        QTest::keyClick(Keyboard, Qt::Key_Backtab);
+        QVERIFY(typedInto->hasFocus());
+    }
+
+    QTest::keyClick(Keyboard, Qt::Key(enter),
+                    enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!dialog().isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(state().LeftTenths, leftTenths);
+    QCOMPARE(state().RightTenths, rightTenths);
+    QCOMPARE(form().LabelLeftName->text(), leftName); // set by OK alone
+    QCOMPARE(form().LabelNameRight->text(), rightName);
     QCOMPARE(answerer.boxes.size(), 0);
 }
 
