@@ -30,6 +30,8 @@ private slots:
     void setButtonEnablesBothPushButtons();
     void typing_data();
     void typing();
+    void bothMinutesTypedInOneGo_data();
+    void bothMinutesTypedInOneGo();
     void hoursAreReportedOnLeaving();
     void tabVisitsTheControlsInTheirOrder();
     void accessKeysChooseCancelAndOk();
@@ -244,6 +246,50 @@ void DialogTest::typing() {
     QTRY_VERIFY(boxes[focus]->hasFocus());
     if (!selected.isEmpty())
         QCOMPARE(boxes[focus]->selectedText(), selected);
+}
+
+void DialogTest::bothMinutesTypedInOneGo_data() {
+    QTest::addColumn<QString>("keys"); // from the dialog's first showing on
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("leftName");
+
+    QTest::newRow("1520") << "1520"
+                          << "15"
+                          << "20"
+                          << "Left player";
+    QTest::newRow("0959 and a name") << "0959Anna"
+                                     << "09"
+                                     << "59"
+                                     << "Anna";
+}
+
+// Each automatic move leaves the next field as a Tab does, its whole text
+// selected, so the next keys replace it.
+void DialogTest::bothMinutesTypedInOneGo() {
+    QFETCH(QString, keys);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, leftName);
+
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    QTRY_VERIFY(dialog().Text2->hasFocus());
+    QTest::keyClicks(Keyboard, keys);
+
+    QCOMPARE(dialog().Text2->text(), left);
+    QCOMPARE(dialog().Text4->text(), right);
+    QCOMPARE(dialog().TxtBxLeftPlNam->text(), leftName);
+    QCOMPARE(dialog().TxtBxRightPlNam->text(), QStringLiteral("Right player"));
+    QVERIFY(dialog().TxtBxLeftPlNam->hasFocus());
+    QCOMPARE(answerer.boxes.size(), 0);
+
+    QTest::keyClick(Keyboard, Qt::Key_Return);
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(state().LeftTenths, 600 * left.toInt());
+    QCOMPARE(state().RightTenths, 600 * right.toInt());
+    QCOMPARE(state().LeftPlayerName, leftName);
+    QCOMPARE(state().RightPlayerName, QStringLiteral("Right player"));
 }
 
 void DialogTest::hoursAreReportedOnLeaving() {
