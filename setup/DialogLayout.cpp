@@ -5,8 +5,8 @@
 #include "app/InstantButton.h"
 #include "app/Program.h"
 #include "app/Twips.h"
-#include "setup/OneLineText.h"
 #include "setup/PlayerNameFrame.h"
+#include "setup/PlayerNameText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -97,10 +97,8 @@ void Dialog::buildControls() {
                                  TwipsRect(120, 240, 2175, 405), nameFont);
     TxtBxRightPlNam = MakeTextBox(this, QStringLiteral("Right player"),
                                   TwipsRect(2760, 1680, 2175, 405), nameFont);
-    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam}) {
-        name->setMaxLength(15);
-        name->setValidator(new OneLineText(name));
-    }
+    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam})
+        name->setValidator(new PlayerNameText(name, 15));
 
     setTabOrder(Text2, Text4);
     setTabOrder(Text4, Combo1);

@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +43,9 @@ private slots:
     void aPassedCheckLetsTheFocusGoWhereTheUserSentIt();
     void aChecksOwnMoveSetsOffNoOtherCheck();
     void namesFollowTheBoxesAndAClickSelectsAName();
+    void aNameIsCutBetweenCharacters_data();
+    void aNameIsCutBetweenCharacters();
+    void typingPastTheLimitIsRefusedAsByAMaximumLength();
     void okAppliesNamesAndTimes();
     void cancelKeepsTheEditsForTheNextGame();
     void closeBoxDestroysTheDialog();
@@ -525,6 +530,149 @@ void DialogTest::namesFollowTheBoxesAndAClickSelectsAName() {
     QTest::keyClick(dialog().TxtBxRightPlNam, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(state().RightPlayerName, QStringLiteral("Ann  Bob C"));
     QCOMPARE(dialog().Frame2[0]->title(), QStringLiteral("Ann  Bob C"));
+}
+
+void DialogTest::aNameIsCutBetweenCharacters_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // over the box's whole text
+    QTest::addColumn<int>("caretBack"); // then Left presses
+    QTest::addColumn<QString>("road");  // of what comes in then
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("caret"); // afterwards, in UTF-16 units
+
+    const QString grin = QStringLiteral("\U0001F600");            // one code point, two units
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");  // two code points
+    const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD"); // with a skin tone
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining acute
+    const QString fourteen = QStringLiteral("Fourteen chars");
+    const QString fifteen = QStringLiteral("Fifteen chars!!");
+
+    QTest::newRow("typed to the limit, an emoji last")
+        << "TxtBxRightPlNam" << QString() << 0 << "typed" << fourteen + grin << fourteen + grin
+        << 16;
+    QTest::newRow("the same in the left box") << "TxtBxLeftPlNam" << QString() << 0 << "typed"
+                                              << fourteen + grin << fourteen + grin << 16;
+    QTest::newRow("typed past an emoji at the limit")
+        << "TxtBxRightPlNam" << fourteen + grin << 0 << "typed"
+        << "x" << fourteen + grin << 16;
+    QTest::newRow("an emoji typed at the limit")
+        << "TxtBxRightPlNam" << fifteen << 0 << "typed" << grin << fifteen << 15;
+    QTest::newRow("an emoji typed at the limit, caret inside")
+        << "TxtBxRightPlNam" << fifteen << 2 << "typed" << grin << fifteen << 13;
+    QTest::newRow("an accent typed at the limit joins its letter")
+        << "TxtBxRightPlNam" << fourteen + "e" << 0 << "typed"
+        << "\u0301" << fourteen + accented << 16;
+    QTest::newRow("an input method's emoji at the limit")
+        << "TxtBxRightPlNam" << fourteen << 0 << "committed" << grin + grin << fourteen + grin
+        << 16;
+    QTest::newRow("pasted to the limit, an emoji last")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + grin << fourteen + grin
+        << 16;
+    QTest::newRow("pasted past the limit, an emoji at it")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + grin + grin + "x"
+        << fourteen + grin << 16;
+    QTest::newRow("pasted past the limit, an emoji just beyond")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fifteen + grin << fifteen << 15;
+    QTest::newRow("typed, then pasted past the limit")
+        << "TxtBxRightPlNam"
+        << "Anna" << 0 << "pasted"
+        << "0123456789" + grin + grin << "Anna0123456789" + grin << 16;
+    QTest::newRow("pasted into a name, past the limit")
+        << "TxtBxRightPlNam"
+        << "AnnaBob" << 3 << "pasted"
+        << "0123456" + grin + grin << "Anna0123456" + grin + "Bob" << 13;
+    QTest::newRow("a paste that fits nowhere")
+        << "TxtBxRightPlNam" << fifteen << 4 << "pasted" << grin << fifteen << 11;
+    QTest::newRow("a flag is one character") << "TxtBxRightPlNam" << QString() << 0 << "pasted"
+                                             << fourteen + flag + flag << fourteen + flag << 18;
+    QTest::newRow("an emoji with its skin tone is one character")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + thumb + thumb
+        << fourteen + thumb << 18;
+    QTest::newRow("a family is one character")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + family + "x"
+        << fourteen + family << 22;
+    QTest::newRow("a letter with its accent is one character")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + accented + "x"
+        << fourteen + accented << 16;
+    QTest::newRow("a long paste keeps its beginning")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted"
+        << fourteen + grin + QString(100000, QLatin1Char('x')) << fourteen + grin << 16;
+    QTest::newRow("a line break still becomes a blank")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted"
+        << "Thirteen\r\nchar" + grin + "x"
+        << "Thirteen  char" + grin << 16;
+}
+
+// The limit counts what a person sees as one character, and a text too long
+// for it is cut between such characters.
+void DialogTest::aNameIsCutBetweenCharacters() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, caretBack);
+    QFETCH(QString, road);
+    QFETCH(QString, inserted);
+    QFETCH(QString, name);
+    QFETCH(int, caret);
+
+    openWithCtrlS();
+    auto* nameBox = static_cast<QLineEdit*>(field(box));
+    nameBox->setFocus();
+    QTRY_VERIFY(nameBox->hasFocus());
+    QCOMPARE(nameBox->selectedText(), nameBox->text());
+    // A keyboard sends one event per character it types, an emoji included.
+    const auto type = [](const QString& keys) {
+        for (char32_t ch : keys.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, Keyboard, Qt::Key_unknown, QString::fromUcs4(&ch, 1),
+                                Qt::NoModifier);
+    };
+    if (typed.isEmpty())
+        QTest::keyClick(Keyboard, Qt::Key_Delete);
+    type(typed);
+    for (int left = 0; left < caretBack; ++left)
+        QTest::keyClick(Keyboard, Qt::Key_Left);
+
+    if (road == "typed") {
+        type(inserted);
+    } else if (road == "committed") {
+        QInputMethodEvent commit;
+        commit.setCommitString(inserted);
+        QApplication::sendEvent(nameBox, &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(inserted);
+        QTest::keyClick(Keyboard, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QCOMPARE(nameBox->text(), name);
+    QCOMPARE(nameBox->cursorPosition(), caret);
+    const bool left = nameBox == dialog().TxtBxLeftPlNam;
+    QCOMPARE(left ? state().LeftPlayerName : state().RightPlayerName, name);
+    QCOMPARE(dialog().Frame2[left ? 1 : 0]->title(), name);
+}
+
+// Qt's own maximum length, which counts in UTF-16 units, is the measure for
+// plain letters: the same keys leave the same text, caret, signals and undo.
+void DialogTest::typingPastTheLimitIsRefusedAsByAMaximumLength() {
+    openWithCtrlS();
+    QLineEdit reference(QStringLiteral("Right player"));
+    reference.setMaxLength(15);
+    QLineEdit* box = dialog().TxtBxRightPlNam;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    for (QLineEdit* edit : {&reference, box}) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Tom & Jerry and"));
+        QSignalSpy changes(edit, &QLineEdit::textChanged);
+        QTest::keyClicks(edit, QStringLiteral(" friends"));
+        QCOMPARE(changes.size(), 0);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(box->text(), reference.text());
+    QCOMPARE(box->cursorPosition(), reference.cursorPosition());
+    QCOMPARE(box->isUndoAvailable(), reference.isUndoAvailable());
+    QCOMPARE(box->isRedoAvailable(), reference.isRedoAvailable());
 }
 
 void DialogTest::okAppliesNamesAndTimes() {
