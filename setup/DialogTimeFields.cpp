@@ -30,7 +30,7 @@ void HoursValidate(QComboBox* combo, bool& Cancel) {
 // A valid minutes field moves the focus on as if the user had pressed Tab,
 // and the next field is entered as by Tab: its whole text selected, so that
 // the next keys typed replace it.
-void MoveOnTo(QWidget* next) {
+void moveOnTo(QWidget* next) {
     next->setFocus(Qt::TabFocusReason);
 }
 
@@ -75,7 +75,7 @@ void Dialog::Text2_Validate(bool& Cancel) {
                          QStringLiteral(" Wrong minute input"));
         Cancel = true;
     } else {
-        MoveOnTo(Text4);
+        moveOnTo(Text4);
     }
 }
 
@@ -86,6 +86,6 @@ void Dialog::Text4_Validate(bool& Cancel) {
         Cancel = true;
         SelectAllText(Text4);
     } else {
-        MoveOnTo(TxtBxLeftPlNam);
+        moveOnTo(TxtBxLeftPlNam);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-int CharacterCount(const QString& text) {
+int characterCount(const QString& text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
     while (finder.toNextBoundary() != -1)
@@ -22,7 +22,7 @@ PlayerNameText::PlayerNameText(QLineEdit* box, int maxCharacters)
 
 QValidator::State PlayerNameText::validate(QString& input, int& pos) const {
     OneLineText::validate(input, pos);
-    int excess = CharacterCount(input) - maxCharacters_;
+    int excess = characterCount(input) - maxCharacters_;
     if (excess <= 0)
         return Acceptable;
 
@@ -37,7 +37,7 @@ QValidator::State PlayerNameText::validate(QString& input, int& pos) const {
             if (finder.toPreviousBoundary() < 0)
                 return Invalid;
         kept = input.left(finder.position()) + input.mid(end);
-        excess = CharacterCount(kept) - maxCharacters_;
+        excess = characterCount(kept) - maxCharacters_;
     }
     if (kept == before_)
         return Invalid;
