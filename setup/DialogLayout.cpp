@@ -5,8 +5,8 @@
 #include "app/InstantButton.h"
 #include "app/Program.h"
 #include "app/Twips.h"
-#include "setup/OneLineText.h"
 #include "setup/PlayerNameFrame.h"
+#include "setup/PlayerNameText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +26,10 @@ QComboBox* MakeHours(QWidget* parent, QRect place, const QFont& font) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Qt gives an editable combo an inline completer. Among single digits it
+    // has nothing to complete, yet while it holds a completion it takes the
+    // Enter key for itself, and OK would not be chosen.
+    combo->setCompleter(nullptr);
     for (int hour = 0; hour <= 9; ++hour)
         combo->addItem(QString::number(hour));
     combo->setGeometry(place);
@@ -93,10 +97,8 @@ void Dialog::buildControls() {
                                  TwipsRect(120, 240, 2175, 405), nameFont);
     TxtBxRightPlNam = MakeTextBox(this, QStringLiteral("Right player"),
                                   TwipsRect(2760, 1680, 2175, 405), nameFont);
-    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam}) {
-        name->setMaxLength(15);
-        name->setValidator(new OneLineText(name));
-    }
+    for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam})
+        name->setValidator(new PlayerNameText(name, 15));
 
     setTabOrder(Text2, Text4);
     setTabOrder(Text4, Combo1);

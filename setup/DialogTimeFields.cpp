@@ -27,6 +27,13 @@ void HoursValidate(QComboBox* combo, bool& Cancel) {
     Cancel = true;
 }
 
+// A valid minutes field moves the focus on as if the user had pressed Tab,
+// and the next field is entered as by Tab: its whole text selected, so that
+// the next keys typed replace it.
+void moveOnTo(QWidget* next) {
+    next->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace
 
 void Dialog::Combo1_Change() {
@@ -68,7 +75,7 @@ void Dialog::Text2_Validate(bool& Cancel) {
                          QStringLiteral(" Wrong minute input"));
         Cancel = true;
     } else {
-        Text4->setFocus();
+        moveOnTo(Text4);
     }
 }
 
@@ -79,6 +86,6 @@ void Dialog::Text4_Validate(bool& Cancel) {
         Cancel = true;
         SelectAllText(Text4);
     } else {
-        TxtBxLeftPlNam->setFocus();
+        moveOnTo(TxtBxLeftPlNam);
     }
 }

@@ -9,11 +9,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+// Keys sent here go to the focused control of the active window, as a
+// keyboard's do, wherever the focus moves between them.
+QWidget* const Keyboard = nullptr;
 
 class DialogTest : public QObject {
     Q_OBJECT
@@ -26,13 +32,20 @@ private slots:
     void setButtonEnablesBothPushButtons();
     void typing_data();
     void typing();
+    void bothMinutesTypedInOneGo_data();
+    void bothMinutesTypedInOneGo();
     void hoursAreReportedOnLeaving();
     void tabVisitsTheControlsInTheirOrder();
     void accessKeysChooseCancelAndOk();
+    void enterChoosesOkAtTheFirstPress_data();
+    void enterChoosesOkAtTheFirstPress();
     void aFailedCheckKeepsTheFocusWhateverTheRoad();
     void aPassedCheckLetsTheFocusGoWhereTheUserSentIt();
     void aChecksOwnMoveSetsOffNoOtherCheck();
     void namesFollowTheBoxesAndAClickSelectsAName();
+    void aNameIsCutBetweenCharacters_data();
+    void aNameIsCutBetweenCharacters();
+    void typingPastTheLimitIsRefusedAsByAMaximumLength();
     void okAppliesNamesAndTimes();
     void cancelKeepsTheEditsForTheNextGame();
     void closeBoxDestroysTheDialog();
@@ -44,6 +57,7 @@ private:
     GameState& state() { return fake_->program->state(); }
     void openWithCtrlS();
     void typeInto(QWidget* field, int cursor, const QString& keys);
+    QWidget* field(const QString& name);
 
     std::unique_ptr<FakeProgram> fake_;
 };
@@ -74,6 +88,16 @@ void DialogTest::typeInto(QWidget* field, int cursor, const QString& keys) {
     else
         box->setCursorPosition(cursor);
     QTest::keyClicks(field, keys);
+}
+
+QWidget* DialogTest::field(const QString& name) {
+    const QHash<QString, QWidget*> fields{{"Text2", dialog().Text2},
+                                          {"Text4", dialog().Text4},
+                                          {"Combo1", dialog().Combo1},
+                                          {"Combo2", dialog().Combo2},
+                                          {"TxtBxLeftPlNam", dialog().TxtBxLeftPlNam},
+                                          {"TxtBxRightPlNam", dialog().TxtBxRightPlNam}};
+    return fields.value(name);
 }
 
 void DialogTest::ctrlSOpensTheDialogAndLeavesThePushButtons() {
@@ -229,6 +253,50 @@ void DialogTest::typing() {
         QCOMPARE(boxes[focus]->selectedText(), selected);
 }
 
+void DialogTest::bothMinutesTypedInOneGo_data() {
+    QTest::addColumn<QString>("keys"); // from the dialog's first showing on
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("leftName");
+
+    QTest::newRow("1520") << "1520"
+                          << "15"
+                          << "20"
+                          << "Left player";
+    QTest::newRow("0959 and a name") << "0959Anna"
+                                     << "09"
+                                     << "59"
+                                     << "Anna";
+}
+
+// Each automatic move leaves the next field as a Tab does, its whole text
+// selected, so the next keys replace it.
+void DialogTest::bothMinutesTypedInOneGo() {
+    QFETCH(QString, keys);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, leftName);
+
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    QTRY_VERIFY(dialog().Text2->hasFocus());
+    QTest::keyClicks(Keyboard, keys);
+
+    QCOMPARE(dialog().Text2->text(), left);
+    QCOMPARE(dialog().Text4->text(), right);
+    QCOMPARE(dialog().TxtBxLeftPlNam->text(), leftName);
+    QCOMPARE(dialog().TxtBxRightPlNam->text(), QStringLiteral("Right player"));
+    QVERIFY(dialog().TxtBxLeftPlNam->hasFocus());
+    QCOMPARE(answerer.boxes.size(), 0);
+
+    QTest::keyClick(Keyboard, Qt::Key_Return);
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(state().LeftTenths, 600 * left.toInt());
+    QCOMPARE(state().RightTenths, 600 * right.toInt());
+    QCOMPARE(state().LeftPlayerName, leftName);
+    QCOMPARE(state().RightPlayerName, QStringLiteral("Right player"));
+}
+
 void DialogTest::hoursAreReportedOnLeaving() {
     openWithCtrlS();
     dialog().Combo1->setFocus();
@@ -287,6 +355,81 @@ void DialogTest::accessKeysChooseCancelAndOk() {
     QTRY_VERIFY(!dialog().isVisible());
     QVERIFY(form().isVisible());
     QCOMPARE(state().LeftTenths, 600 * 30);
+    QCOMPARE(answerer.boxes.size(), 0);
+}
+
+void DialogTest::enterChoosesOkAtTheFirstPress_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");        // typed over the field's whole text
+    QTest::addColumn<bool>("leaveAndReturn"); // by Tab, then Shift+Tab
+    QTest::addColumn<int>("enter");
+    QTest::addColumn<int>("leftTenths");
+    QTest::addColumn<int>("rightTenths");
+    QTest::addColumn<QString>("leftName");
+    QTest::addColumn<QString>("rightName");
+
+    struct Case {
+        const char* field;
+        const char* keys;
+        int leftTenths;
+        int rightTenths;
+        const char* leftName;
+        const char* rightName;
+    };
+    const Case cases[] = {
+        {"Text2", "3", 600 * 3, 600 * 5, "Left player", "Right player"},
+        {"Text4", "3", 600 * 5, 600 * 3, "Left player", "Right player"},
+        {"Combo1", "3", 600 * 185, 600 * 5, "Left player", "Right player"},
+        {"Combo2", "3", 600 * 5, 600 * 185, "Left player", "Right player"},
+        {"TxtBxLeftPlNam", "Anna", 600 * 5, 600 * 5, "Anna", "Right player"},
+        {"TxtBxRightPlNam", "Boris", 600 * 5, 600 * 5, "Left player", "Boris"},
+    };
+    const std::pair<const char*, int> enters[] = {{"Return", Qt::Key_Return},
+                                                  {"keypad Enter", Qt::Key_Enter}};
+    for (const Case& c : cases)
+        for (bool leaveAndReturn : {false, true})
+            for (const auto& [keyName, key] : enters)
+                QTest::addRow("%s %s, %s", c.field, leaveAndReturn ? "left and back" : "typed",
+                              keyName)
+                    << c.field << c.keys << leaveAndReturn << key << c.leftTenths << c.rightTenths
+                    << c.leftName << c.rightName;
+}
+
+// Whatever a field holds and however the focus came back to it, the first
+// Enter is OK.
+void DialogTest::enterChoosesOkAtTheFirstPress() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(bool, leaveAndReturn);
+    QFETCH(int, enter);
+    QFETCH(int, leftTenths);
+    QFETCH(int, rightTenths);
+    QFETCH(QString, leftName);
+    QFETCH(QString, rightName);
+
+    openWithCtrlS();
+    MessageBoxAnswerer answerer;
+    QWidget* typedInto = this->field(field);
+    typedInto->setFocus();
+    QTRY_VERIFY(typedInto->hasFocus());
+    typeInto(typedInto, -1, QString());
+    QTest::keyClicks(Keyboard, keys);
+    QVERIFY(typedInto->hasFocus());
+    if (leaveAndReturn) {
+        QTest::keyClick(Keyboard, Qt::Key_Tab);
+        QVERIFY(!typedInto->hasFocus());
+        QTest::keyClick(Keyboard, Qt::Key_Backtab);
+        QVERIFY(typedInto->hasFocus());
+    }
+
+    QTest::keyClick(Keyboard, Qt::Key(enter),
+                    enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!dialog().isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(state().LeftTenths, leftTenths);
+    QCOMPARE(state().RightTenths, rightTenths);
+    QCOMPARE(form().LabelLeftName->text(), leftName); // set by OK alone
+    QCOMPARE(form().LabelNameRight->text(), rightName);
     QCOMPARE(answerer.boxes.size(), 0);
 }
 
@@ -387,6 +530,149 @@ void DialogTest::namesFollowTheBoxesAndAClickSelectsAName() {
     QTest::keyClick(dialog().TxtBxRightPlNam, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(state().RightPlayerName, QStringLiteral("Ann  Bob C"));
     QCOMPARE(dialog().Frame2[0]->title(), QStringLiteral("Ann  Bob C"));
+}
+
+void DialogTest::aNameIsCutBetweenCharacters_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // over the box's whole text
+    QTest::addColumn<int>("caretBack"); // then Left presses
+    QTest::addColumn<QString>("road");  // of what comes in then
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("caret"); // afterwards, in UTF-16 units
+
+    const QString grin = QStringLiteral("\U0001F600");            // one code point, two units
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");  // two code points
+    const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD"); // with a skin tone
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining acute
+    const QString fourteen = QStringLiteral("Fourteen chars");
+    const QString fifteen = QStringLiteral("Fifteen chars!!");
+
+    QTest::newRow("typed to the limit, an emoji last")
+        << "TxtBxRightPlNam" << QString() << 0 << "typed" << fourteen + grin << fourteen + grin
+        << 16;
+    QTest::newRow("the same in the left box") << "TxtBxLeftPlNam" << QString() << 0 << "typed"
+                                              << fourteen + grin << fourteen + grin << 16;
+    QTest::newRow("typed past an emoji at the limit")
+        << "TxtBxRightPlNam" << fourteen + grin << 0 << "typed"
+        << "x" << fourteen + grin << 16;
+    QTest::newRow("an emoji typed at the limit")
+        << "TxtBxRightPlNam" << fifteen << 0 << "typed" << grin << fifteen << 15;
+    QTest::newRow("an emoji typed at the limit, caret inside")
+        << "TxtBxRightPlNam" << fifteen << 2 << "typed" << grin << fifteen << 13;
+    QTest::newRow("an accent typed at the limit joins its letter")
+        << "TxtBxRightPlNam" << fourteen + "e" << 0 << "typed"
+        << "\u0301" << fourteen + accented << 16;
+    QTest::newRow("an input method's emoji at the limit")
+        << "TxtBxRightPlNam" << fourteen << 0 << "committed" << grin + grin << fourteen + grin
+        << 16;
+    QTest::newRow("pasted to the limit, an emoji last")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + grin << fourteen + grin
+        << 16;
+    QTest::newRow("pasted past the limit, an emoji at it")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + grin + grin + "x"
+        << fourteen + grin << 16;
+    QTest::newRow("pasted past the limit, an emoji just beyond")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fifteen + grin << fifteen << 15;
+    QTest::newRow("typed, then pasted past the limit")
+        << "TxtBxRightPlNam"
+        << "Anna" << 0 << "pasted"
+        << "0123456789" + grin + grin << "Anna0123456789" + grin << 16;
+    QTest::newRow("pasted into a name, past the limit")
+        << "TxtBxRightPlNam"
+        << "AnnaBob" << 3 << "pasted"
+        << "0123456" + grin + grin << "Anna0123456" + grin + "Bob" << 13;
+    QTest::newRow("a paste that fits nowhere")
+        << "TxtBxRightPlNam" << fifteen << 4 << "pasted" << grin << fifteen << 11;
+    QTest::newRow("a flag is one character") << "TxtBxRightPlNam" << QString() << 0 << "pasted"
+                                             << fourteen + flag + flag << fourteen + flag << 18;
+    QTest::newRow("an emoji with its skin tone is one character")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + thumb + thumb
+        << fourteen + thumb << 18;
+    QTest::newRow("a family is one character")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + family + "x"
+        << fourteen + family << 22;
+    QTest::newRow("a letter with its accent is one character")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted" << fourteen + accented + "x"
+        << fourteen + accented << 16;
+    QTest::newRow("a long paste keeps its beginning")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted"
+        << fourteen + grin + QString(100000, QLatin1Char('x')) << fourteen + grin << 16;
+    QTest::newRow("a line break still becomes a blank")
+        << "TxtBxRightPlNam" << QString() << 0 << "pasted"
+        << "Thirteen\r\nchar" + grin + "x"
+        << "Thirteen  char" + grin << 16;
+}
+
+// The limit counts what a person sees as one character, and a text too long
+// for it is cut between such characters.
+void DialogTest::aNameIsCutBetweenCharacters() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, caretBack);
+    QFETCH(QString, road);
+    QFETCH(QString, inserted);
+    QFETCH(QString, name);
+    QFETCH(int, caret);
+
+    openWithCtrlS();
+    auto* nameBox = static_cast<QLineEdit*>(field(box));
+    nameBox->setFocus();
+    QTRY_VERIFY(nameBox->hasFocus());
+    QCOMPARE(nameBox->selectedText(), nameBox->text());
+    // A keyboard sends one event per character it types, an emoji included.
+    const auto type = [](const QString& keys) {
+        for (char32_t ch : keys.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, Keyboard, Qt::Key_unknown, QString::fromUcs4(&ch, 1),
+                                Qt::NoModifier);
+    };
+    if (typed.isEmpty())
+        QTest::keyClick(Keyboard, Qt::Key_Delete);
+    type(typed);
+    for (int left = 0; left < caretBack; ++left)
+        QTest::keyClick(Keyboard, Qt::Key_Left);
+
+    if (road == "typed") {
+        type(inserted);
+    } else if (road == "committed") {
+        QInputMethodEvent commit;
+        commit.setCommitString(inserted);
+        QApplication::sendEvent(nameBox, &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(inserted);
+        QTest::keyClick(Keyboard, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QCOMPARE(nameBox->text(), name);
+    QCOMPARE(nameBox->cursorPosition(), caret);
+    const bool left = nameBox == dialog().TxtBxLeftPlNam;
+    QCOMPARE(left ? state().LeftPlayerName : state().RightPlayerName, name);
+    QCOMPARE(dialog().Frame2[left ? 1 : 0]->title(), name);
+}
+
+// Qt's own maximum length, which counts in UTF-16 units, is the measure for
+// plain letters: the same keys leave the same text, caret, signals and undo.
+void DialogTest::typingPastTheLimitIsRefusedAsByAMaximumLength() {
+    openWithCtrlS();
+    QLineEdit reference(QStringLiteral("Right player"));
+    reference.setMaxLength(15);
+    QLineEdit* box = dialog().TxtBxRightPlNam;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    for (QLineEdit* edit : {&reference, box}) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Tom & Jerry and"));
+        QSignalSpy changes(edit, &QLineEdit::textChanged);
+        QTest::keyClicks(edit, QStringLiteral(" friends"));
+        QCOMPARE(changes.size(), 0);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(box->text(), reference.text());
+    QCOMPARE(box->cursorPosition(), reference.cursorPosition());
+    QCOMPARE(box->isUndoAvailable(), reference.isUndoAvailable());
+    QCOMPARE(box->isRedoAvailable(), reference.isRedoAvailable());
 }
 
 void DialogTest::okAppliesNamesAndTimes() {
