@@ -87,7 +87,7 @@ void Form1::Push(Side pusher) {
         StartTime = now;
         PushTime[size_t(pusher)] = StartTime;
         // Pauses of an earlier game belong to no move of this one.
-        PausedMs = 0;
+        pausedSecs_ = 0;
         state.FirstMovePending = True16;
         if (LoggingOn())
             program_.log().WriteLogLine(now, 0, QStringLiteral(" Game started "), 0, 0, True16);
