@@ -55,10 +55,13 @@ void Form1::Push(Side pusher) {
     GameState& state = program_.state();
     const Side started = Opposite(pusher);
     qint16& moves = MovesOf(state, pusher);
-    // The push's moment on both clocks: the countdowns change hands then,
-    // however long the log write below takes.
-    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
+    // The push's moment on both clocks, read before any work: the countdowns
+    // change hands then, however long the log write below takes. The wall
+    // clock comes first, so that its stamp is never later than the moment the
+    // opponent's countdown starts from, and a flag fall never logs less than
+    // the time that ran out.
     const QDateTime now = program_.platform().wallClock.now();
+    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
 
     // Time that ran out before the push is not saved by it.
     if (FlagFallDue(pusher, nowMs))

@@ -1,5 +1,8 @@
 #include "support/GameDriver.h"
 
+#include "setup/Dialog.h"
+
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -59,6 +62,8 @@ class tst_MoveTiming : public QObject {
 private slots:
     void moveTime_data();
     void moveTime();
+    void oneMinuteFlagFall_data();
+    void oneMinuteFlagFall();
 };
 
 void tst_MoveTiming::moveTime_data() {
@@ -182,6 +187,56 @@ void tst_MoveTiming::moveTime() {
     }
     QCOMPARE(entries.at(end).elapsedSecs,
              std::max(0, StampSecs(entries.at(begin), entries.at(end)) - pausedSecs));
+}
+
+void tst_MoveTiming::oneMinuteFlagFall_data() {
+    QTest::addColumn<QTime>("pushedAt"); // the wall clock as the starting push begins
+    QTest::addColumn<int>("readingMs");  // how long each wall-clock reading of that push takes
+    // The lines of the starting push and of the flag fall.
+    QTest::addColumn<QByteArray>("started");
+    QTest::addColumn<QByteArray>("fell");
+    QTest::newRow("push late in a second, instant readings")
+        << QTime(14, 2, 59, 999) << 0 << QByteArray("14:02:59 Move 0 Game started  ")
+        << QByteArray("14:03:59 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+    QTest::newRow("push a millisecond before a second turns")
+        << QTime(14, 2, 59, 999) << 1 << QByteArray("14:03:00 Move 0 Game started  ")
+        << QByteArray("14:04:00 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+    QTest::newRow("push as a second turns")
+        << QTime(14, 3, 0, 0) << 1 << QByteArray("14:03:00 Move 0 Game started  ")
+        << QByteArray("14:04:00 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+    QTest::newRow("slow readings across a second")
+        << QTime(14, 2, 59, 500) << 700 << QByteArray("14:03:00 Move 0 Game started  ")
+        << QByteArray("14:04:00 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+}
+
+// A game of one minute whose first move runs out: the flag falls exactly a
+// minute of running time after the starting push and reads the wall clock at
+// once, and its line still logs the whole minute, stamped one minute after
+// the start, however long the push took to read the clocks.
+void tst_MoveTiming::oneMinuteFlagFall() {
+    QFETCH(QTime, pushedAt);
+    QFETCH(int, readingMs);
+    QFETCH(QByteArray, started);
+    QFETCH(QByteArray, fell);
+    GameDriver game;
+    Form1& form = game.form();
+    game.program().dialog().Text2->setText(QStringLiteral("1"));
+    form.CommReset_Click();
+    game.setLogging(true);
+    game.fake.wallClock.set(QDateTime(QDate(2002, 1, 25), pushedAt));
+
+    game.fake.wallClock.onRead = [&game, readingMs] { game.jump(readingMs); };
+    form.Command1_Click();
+    game.fake.wallClock.onRead = nullptr;
+    MessageBoxAnswerer closer;
+    game.pass(61'000);
+
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(game.fake.logBytes(), started + "\r\n" + fell + "\r\n");
 }
 
 QTEST_MAIN(tst_MoveTiming)
