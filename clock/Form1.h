@@ -44,7 +44,8 @@ public:
     void Timer2_Timer();
 
     // Adds the pause that began at PauseStart and ends at pauseEnd to the
-    // current move's pauses, when bPauseFlag is not 0.
+    // current move's pauses, when bPauseFlag is not 0, in the whole seconds
+    // of the two readings.
     void PauseDuration(qint16 bPauseFlag, const QDateTime& pauseEnd);
 
     // Controls, as the window's design names them.
@@ -132,6 +133,6 @@ private:
     std::array<QDateTime, 2> PushTime; // his last push: the start of the opponent's move
     std::array<MoveTime, 2> LastMove;  // his last move
     qint16 PauseMoveNo = 0;
-    QDateTime PauseStart; // the current or most recent pause
-    qint64 PausedMs = 0;  // the pauses within the current move, summed
+    QDateTime PauseStart;   // the current or most recent pause
+    qint64 pausedSecs_ = 0; // the pauses within the current move, summed
 };

@@ -16,7 +16,11 @@ void Form1::mnuGamePause_Click() {
 
 void Form1::CommPause_Click() {
     GameState& state = program_.state();
+    // Both clocks before any work. The wall clock comes after the monotonic
+    // one, so that the pause's stamp is never earlier than the moment the
+    // countdown stops, and no pause takes off more than the time stood still.
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
+    const QDateTime now = program_.platform().wallClock.now();
     const Side running = Timer1->isActive() ? Side::Left : Side::Right;
     if (FlagFallDue(running, nowMs))
         return;
@@ -32,7 +36,7 @@ void Form1::CommPause_Click() {
     side(running).startItem->setEnabled(true);
     side(other).startItem->setEnabled(false);
 
-    PauseStart = program_.platform().wallClock.now();
+    PauseStart = now;
     if (LoggingOn()) {
         PauseMoveNo = std::max(state.LeftMoves, state.RightMoves);
         program_.log().WriteLogLine(PauseStart, PauseMoveNo, QStringLiteral(" Game paused "), 0, 0,

@@ -55,10 +55,13 @@ void Form1::Push(Side pusher) {
     GameState& state = program_.state();
     const Side started = Opposite(pusher);
     qint16& moves = MovesOf(state, pusher);
-    // The push's moment on both clocks: the countdowns change hands then,
-    // however long the log write below takes.
-    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
+    // The push's moment on both clocks, read before any work: the countdowns
+    // change hands then, however long the log write below takes. The wall
+    // clock comes first, so that its stamp is never later than the moment the
+    // opponent's countdown starts from, and a flag fall never logs less than
+    // the time that ran out.
     const QDateTime now = program_.platform().wallClock.now();
+    const qint64 nowMs = program_.platform().monotonic.elapsedMs();
 
     // Time that ran out before the push is not saved by it.
     if (FlagFallDue(pusher, nowMs))
@@ -87,7 +90,7 @@ void Form1::Push(Side pusher) {
         StartTime = now;
         PushTime[size_t(pusher)] = StartTime;
         // Pauses of an earlier game belong to no move of this one.
-        PausedMs = 0;
+        pausedSecs_ = 0;
         state.FirstMovePending = True16;
         if (LoggingOn())
             program_.log().WriteLogLine(now, 0, QStringLiteral(" Game started "), 0, 0, True16);

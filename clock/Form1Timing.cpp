@@ -1,14 +1,16 @@
-// Move and pause durations for the game log, from full wall-clock readings.
+// Move and pause durations for the game log, from full wall-clock readings
+// taken in the whole seconds that the log's stamps show, so that every time
+// agrees with the stamps of the lines around it.
 #include "clock/Form1.h"
 
 void Form1::MoveDuration(Side player, const QDateTime& moveEnd) {
     // The opponent's last push started this player's move.
     LastMove[size_t(player)] =
-        MoveTimeBetween(PushTime[size_t(Opposite(player))], moveEnd, PausedMs);
-    PausedMs = 0;
+        MoveTimeBetween(PushTime[size_t(Opposite(player))], moveEnd, pausedSecs_);
+    pausedSecs_ = 0;
 }
 
 void Form1::PauseDuration(qint16 bPauseFlag, const QDateTime& pauseEnd) {
     if (bPauseFlag != 0)
-        PausedMs += MsBetween(PauseStart, pauseEnd);
+        pausedSecs_ += stampSecondsBetween(PauseStart, pauseEnd);
 }

@@ -9,9 +9,12 @@ struct MoveTime {
     qint32 Sec = 0;
 };
 
-// The time from one wall-clock reading to a later one, less `pausedMs`, in
-// whole seconds; never negative, so a clock set back gives 0:0.
-MoveTime MoveTimeBetween(const QDateTime& from, const QDateTime& to, qint64 pausedMs);
+// The whole seconds from one wall-clock reading to a later one as the game
+// log's stamps show them: each reading is cut to its second first, so
+// 14:03:00.900 to 14:03:03.100 is 3 s. Never negative, so a clock set back
+// gives 0; a reading never taken (no push yet this run) counts as no time.
+qint64 stampSecondsBetween(const QDateTime& from, const QDateTime& to);
 
-// The milliseconds from one reading to a later one; never negative.
-qint64 MsBetween(const QDateTime& from, const QDateTime& to);
+// The time from one reading to a later one, less `pausedSecs`, in whole
+// seconds as above; never negative.
+MoveTime MoveTimeBetween(const QDateTime& from, const QDateTime& to, qint64 pausedSecs);

@@ -61,14 +61,16 @@ awk -v t="$took" 'BEGIN { exit !(t >= 59.5 && t <= 60.5) }' ||
   fail "the flag fell ${took}s after the push, not 60 s"
 
 # The last line is written before the box opens. The counts are equal, so
-# the left player's move is timed, under the name OK took from his name box.
+# the left player's move is timed, under the name OK took from his name box;
+# it took the whole minute, or a second more when the flag's reading of the
+# clock came after a second turned.
 # Each new game, from the options and from the dialog, appended a header.
 T='[0-9]{2}:[0-9]{2}:[0-9]{2}'
 expect_log "$(day_log)" \
   'Welcome to Tempovar by Brenwick!' "It is .+ $T now" \
   'Welcome to Tempovar by Brenwick!' "It is .+ $T now" \
   "$T Move 0 Game started  " \
-  "$T Move 1 Game over\\. Player Right player won\\."$'\r'"For the last Left player move (0:59|1:[01]) elapsed"
+  "$T Move 1 Game over\\. Player Right player won\\."$'\r'"For the last Left player move 1:[01] elapsed"
 
 box_closed() { ! shown "Tempovar - Congratulation!"; }
 send_keys "$box" Return

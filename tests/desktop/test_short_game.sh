@@ -133,16 +133,25 @@ expect_log "$(day_log)" \
   "$T Move 2 Right moves 0:[0-9]+ elapsed" \
   "$T Move 0 Game reset   "
 
-# The left player's second move ran from the right player's first push
-# (line 5) to his own push (line 8) with a pause of more than 4 s inside;
-# at one-second stamps, a move that kept the pause would last at least
-# their difference less 1 s.
+# Every move lasted what the stamps around it say: from the stamp of the
+# push that began it to its own, less the pause within it (lines 6 and 7,
+# more than 4 s apart).
 stamp() { # LINE: its time stamp in seconds of the day
   local t=${LOG_LINES[$1 - 1]:0:8}
   echo $((10#${t:0:2} * 3600 + 10#${t:3:2} * 60 + 10#${t:6:2}))
 }
-span=$((($(stamp 8) - $(stamp 5) + 86400) % 86400))
-[[ ${LOG_LINES[7]} =~ 0:([0-9]+)\ elapsed ]]
-move=${BASH_REMATCH[1]}
-[ "$move" -le $((span - 3)) ] || fail "the paused move lasted ${move}s of ${span}s: the pause was not taken off"
+span() { # FROM TO: seconds from one line's stamp to another's
+  echo $((($(stamp "$2") - $(stamp "$1") + 86400) % 86400))
+}
+elapsed() { # LINE: the seconds of its "M:S elapsed"
+  [[ ${LOG_LINES[$1 - 1]} =~ ([0-9]+):([0-9]+)\ elapsed$ ]]
+  echo $((BASH_REMATCH[1] * 60 + BASH_REMATCH[2]))
+}
+pause=$(span 6 7)
+[ "$pause" -ge 4 ] || fail "the pause's lines are ${pause}s apart, not 4 s or more"
+for move in "4 3 4 0" "5 4 5 0" "8 5 8 $pause" "9 8 9 0"; do
+  read -r line from to paused <<<"$move"
+  [ "$(elapsed "$line")" -eq $(($(span "$from" "$to") - paused)) ] ||
+    fail "log line $line disagrees with the stamps of lines $from and $to: $(printf %q "${LOG_LINES[line - 1]}")"
+done
 log "pass"

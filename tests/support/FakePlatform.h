@@ -17,6 +17,7 @@ public:
     }
     void set(const QDateTime& when) { now_ = when; }
     void advanceSecs(qint64 seconds) { now_ = now_.addSecs(seconds); }
+    void advanceMs(qint64 ms) { now_ = now_.addMSecs(ms); }
     // Runs at every reading, as if the work around it took time.
     std::function<void()> onRead;
 

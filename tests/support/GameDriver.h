@@ -29,10 +29,11 @@ public:
     void setLogging(bool on) { program().options().CheckToLog->setChecked(on); }
     void setMuted(bool on) { program().options().CheckToMute->setChecked(on); }
 
-    // Both clocks move on; no timer event comes.
+    // Both clocks move on; no timer event comes, and nothing reads a clock
+    // (so a reading's onRead may jump).
     void jump(qint64 ms) {
         fake.monotonic.advanceMs(ms);
-        fake.wallClock.set(fake.wallClock.now().addMSecs(ms));
+        fake.wallClock.advanceMs(ms);
     }
 
     // Both clocks move on, and the running countdown's timer fires at each

@@ -191,10 +191,11 @@ void tst_CountdownTick::timerArmedAtNextTenth() {
     QCOMPARE(form.Timer1->interval(), 100);
 
     // A push whose log writes take time still arms for what is left of the
-    // tenth that began at the push.
+    // tenth that began at the push: at its reading of the monotonic clock,
+    // which follows its reading of the wall clock.
     game.setLogging(true);
     game.fake.wallClock.onRead = [&game] { game.fake.monotonic.advanceMs(4); };
-    const qint64 pushedAt = game.fake.monotonic.elapsedMs();
+    const qint64 pushedAt = game.fake.monotonic.elapsedMs() + 4;
     form.Command2_Click();
     game.fake.wallClock.onRead = nullptr;
     const qint64 took = game.fake.monotonic.elapsedMs() - pushedAt;

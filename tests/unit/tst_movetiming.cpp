@@ -1,15 +1,57 @@
 #include "support/GameDriver.h"
 
+#include "setup/Dialog.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace {
 
-QDateTime At(const QString& hhmmss, int day = 25) {
-    return QDateTime(QDate(2002, 1, day), QTime::fromString(hhmmss, QStringLiteral("HH:mm:ss")));
+// A wall-clock reading on 25 January 2002 (or another day), "HH:mm:ss" or
+// "HH:mm:ss.zzz".
+QDateTime At(const QString& time, int day = 25) {
+    const QString format =
+        time.size() > 8 ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
+    return QDateTime(QDate(2002, 1, day), QTime::fromString(time, format));
 }
 
 struct Pause {
     QDateTime from;
     QDateTime to;
 };
+
+// One entry of the log as its bytes give it: the time stamp it begins with,
+// the rest of its text, and the seconds of its "M:S elapsed" (-1 without one).
+struct Entry {
+    QTime stamp;
+    QByteArray text;
+    int elapsedSecs = -1;
+};
+
+QList<Entry> Entries(const QByteArray& log) {
+    static const QRegularExpression elapsed(QStringLiteral(" (\\d+):(\\d+) elapsed$"));
+    QList<Entry> entries;
+    QList<QByteArray> lines = log.split('\n');
+    lines.removeLast(); // the empty rest after the final line end
+    for (const QByteArray& line : lines) {
+        Entry entry;
+        entry.stamp =
+            QTime::fromString(QString::fromUtf8(line.left(8)), QStringLiteral("HH:mm:ss"));
+        entry.text = line.mid(8).chopped(1); // without the CR of the line end
+        const QRegularExpressionMatch m = elapsed.match(QString::fromUtf8(entry.text));
+        if (m.hasMatch())
+            entry.elapsedSecs = 60 * m.captured(1).toInt() + m.captured(2).toInt();
+        entries << entry;
+    }
+    return entries;
+}
+
+// Whole seconds from one stamp to a later one of the same day; none when
+// the clock went back.
+int StampSecs(const Entry& from, const Entry& to) {
+    return std::max(0, int(from.stamp.secsTo(to.stamp)));
+}
 
 } // namespace
 
@@ -20,6 +62,8 @@ class tst_MoveTiming : public QObject {
 private slots:
     void moveTime_data();
     void moveTime();
+    void oneMinuteFlagFall_data();
+    void oneMinuteFlagFall();
 };
 
 void tst_MoveTiming::moveTime_data() {
@@ -60,6 +104,33 @@ void tst_MoveTiming::moveTime_data() {
     QTest::newRow("first move with a pause")
         << true << At("10:00:00") << QList<Pause>{{At("10:00:10"), At("10:00:40")}}
         << At("10:01:00") << QByteArray("0:30");
+
+    // Each reading counts with the whole second its stamp shows, whatever
+    // part of that second has passed.
+    QTest::newRow("late in a second to early in one")
+        << false << At("14:03:00.900") << QList<Pause>{} << At("14:03:03.100") << QByteArray("0:3");
+    QTest::newRow("early in a second to late in one")
+        << false << At("14:03:00.100") << QList<Pause>{} << At("14:03:02.900") << QByteArray("0:2");
+    QTest::newRow("first move, late in a second to early in one")
+        << true << At("14:03:00.900") << QList<Pause>{} << At("14:03:03.100") << QByteArray("0:3");
+    QTest::newRow("pause begun late in a second, ended early in one")
+        << false << At("14:03:00.100") << QList<Pause>{{At("14:03:05.900"), At("14:03:10.100")}}
+        << At("14:03:20.900") << QByteArray("0:15");
+    QTest::newRow("pause begun early in a second, ended late in one")
+        << false << At("14:03:00.900") << QList<Pause>{{At("14:03:05.100"), At("14:03:10.900")}}
+        << At("14:03:20.100") << QByteArray("0:15");
+    QTest::newRow("two pauses within their seconds")
+        << false << At("14:03:00.100")
+        << QList<Pause>{{At("14:03:01.100"), At("14:03:02.900")},
+                        {At("14:03:04.100"), At("14:03:05.900")}}
+        << At("14:03:09.900") << QByteArray("0:7");
+    QTest::newRow("over an hour, late in a second to early in one")
+        << false << At("10:20:50.900") << QList<Pause>{} << At("11:22:55.100")
+        << QByteArray("62:5");
+    QTest::newRow("across midnight within seconds") << false << At("23:59:59.900") << QList<Pause>{}
+                                                    << At("00:00:01.100", 26) << QByteArray("0:2");
+    QTest::newRow("clock set back by a fraction across a second")
+        << false << At("10:00:01.100") << QList<Pause>{} << At("10:00:00.900") << QByteArray("0:0");
 }
 
 void tst_MoveTiming::moveTime() {
@@ -98,6 +169,74 @@ void tst_MoveTiming::moveTime() {
     const QList<QByteArray> lines = game.fake.logBytes().split('\n');
     QCOMPARE(lines.at(lines.size() - 2), to.toString(QStringLiteral("HH:mm:ss")).toUtf8() +
                                              " Move 1 Left moves " + logged + " elapsed\r");
+
+    // The time agrees with the stamps of the lines that bound the move: the
+    // line of the push that began it, and those of its pauses and resumptions.
+    if (from.date() != to.date())
+        return; // the stamps carry no date
+    const QList<Entry> entries = Entries(game.fake.logBytes());
+    const qsizetype end = entries.size() - 1;
+    const qsizetype begin = end - 1 - 2 * pauses.size();
+    QCOMPARE(entries.at(begin).text, firstMove ? QByteArray(" Move 0 Game started  ")
+                                               : QByteArray(" Move 1 Right moves 0:5 elapsed"));
+    int pausedSecs = 0;
+    for (qsizetype paused = begin + 1; paused < end; paused += 2) {
+        QVERIFY(entries.at(paused).text.endsWith(" Game paused  "));
+        QVERIFY(entries.at(paused + 1).text.endsWith(" Game resumed  "));
+        pausedSecs += StampSecs(entries.at(paused), entries.at(paused + 1));
+    }
+    QCOMPARE(entries.at(end).elapsedSecs,
+             std::max(0, StampSecs(entries.at(begin), entries.at(end)) - pausedSecs));
+}
+
+void tst_MoveTiming::oneMinuteFlagFall_data() {
+    QTest::addColumn<QTime>("pushedAt"); // the wall clock as the starting push begins
+    QTest::addColumn<int>("readingMs");  // how long each wall-clock reading of that push takes
+    // The lines of the starting push and of the flag fall.
+    QTest::addColumn<QByteArray>("started");
+    QTest::addColumn<QByteArray>("fell");
+    QTest::newRow("push late in a second, instant readings")
+        << QTime(14, 2, 59, 999) << 0 << QByteArray("14:02:59 Move 0 Game started  ")
+        << QByteArray("14:03:59 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+    QTest::newRow("push a millisecond before a second turns")
+        << QTime(14, 2, 59, 999) << 1 << QByteArray("14:03:00 Move 0 Game started  ")
+        << QByteArray("14:04:00 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+    QTest::newRow("push as a second turns")
+        << QTime(14, 3, 0, 0) << 1 << QByteArray("14:03:00 Move 0 Game started  ")
+        << QByteArray("14:04:00 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+    QTest::newRow("slow readings across a second")
+        << QTime(14, 2, 59, 500) << 700 << QByteArray("14:03:00 Move 0 Game started  ")
+        << QByteArray("14:04:00 Move 1 Game over. Player Right player won.\r"
+                      "For the last Left move 1:0 elapsed");
+}
+
+// A game of one minute whose first move runs out: the flag falls exactly a
+// minute of running time after the starting push and reads the wall clock at
+// once, and its line still logs the whole minute, stamped one minute after
+// the start, however long the push took to read the clocks.
+void tst_MoveTiming::oneMinuteFlagFall() {
+    QFETCH(QTime, pushedAt);
+    QFETCH(int, readingMs);
+    QFETCH(QByteArray, started);
+    QFETCH(QByteArray, fell);
+    GameDriver game;
+    Form1& form = game.form();
+    game.program().dialog().Text2->setText(QStringLiteral("1"));
+    form.CommReset_Click();
+    game.setLogging(true);
+    game.fake.wallClock.set(QDateTime(QDate(2002, 1, 25), pushedAt));
+
+    game.fake.wallClock.onRead = [&game, readingMs] { game.jump(readingMs); };
+    form.Command1_Click();
+    game.fake.wallClock.onRead = nullptr;
+    MessageBoxAnswerer closer;
+    game.pass(61'000);
+
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(game.fake.logBytes(), started + "\r\n" + fell + "\r\n");
 }
 
 QTEST_MAIN(tst_MoveTiming)

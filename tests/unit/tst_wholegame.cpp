@@ -106,7 +106,7 @@ void tst_WholeGame::oneMinuteGame() {
                         "For the last Left move 0:56 elapsed\r\n"
                         "14:04:25 Move 2 Left moves 1:1 elapsed\r\n"
                         "14:05:20 Move 3 Game over. Left player wins.\r"
-                        "For the last Right move 0:54 elapsed\r\n"));
+                        "For the last Right move 0:55 elapsed\r\n"));
 }
 
 QTEST_MAIN(tst_WholeGame)
