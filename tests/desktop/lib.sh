@@ -29,6 +29,8 @@
 #   wait_exit PID SECONDS   succeeds when the process ends within the time
 #   day_log                 prints the path of the day's game log in CLOCK_DIR
 #   expect_log FILE PATTERN...  one CR LF line per pattern; sets LOG_LINES
+#   span FROM TO            seconds from the stamp of log line FROM to that of TO
+#   elapsed LINE            the seconds of log line LINE's "M:S elapsed"
 #   fail MESSAGE            reports, shows the clock's output, exits 1
 #
 # Screenshots and recordings go to ARTIFACTS, inside WORK, which goes at the
@@ -342,6 +344,20 @@ expect_log() { # FILE PATTERN...
     [[ ${LOG_LINES[i]} =~ ^$pattern$ ]] || fail "log line $((i + 1)) is $(printf %q "${LOG_LINES[i]}")"
     i=$((i + 1))
   done
+}
+
+stamp() { # LINE: its time stamp in seconds of the day
+  local t=${LOG_LINES[$1 - 1]:0:8}
+  echo $((10#${t:0:2} * 3600 + 10#${t:3:2} * 60 + 10#${t:6:2}))
+}
+
+span() { # FROM TO
+  echo $((($(stamp "$2") - $(stamp "$1") + 86400) % 86400))
+}
+
+elapsed() { # LINE
+  [[ ${LOG_LINES[$1 - 1]} =~ ([0-9]+):([0-9]+)\ elapsed$ ]]
+  echo $((BASH_REMATCH[1] * 60 + BASH_REMATCH[2]))
 }
 
 peak_amplitude() { # FILE

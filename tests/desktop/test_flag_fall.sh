@@ -61,16 +61,18 @@ awk -v t="$took" 'BEGIN { exit !(t >= 59.5 && t <= 60.5) }' ||
   fail "the flag fell ${took}s after the push, not 60 s"
 
 # The last line is written before the box opens. The counts are equal, so
-# the left player's move is timed, under the name OK took from his name box;
-# it took the whole minute, or a second more when the flag's reading of the
-# clock came after a second turned.
+# the left player's move is timed, under the name OK took from his name box,
+# for the time between the stamps of its start and its end: the minute, or a
+# second more or less as the readings fall against the turn of a second.
 # Each new game, from the options and from the dialog, appended a header.
 T='[0-9]{2}:[0-9]{2}:[0-9]{2}'
 expect_log "$(day_log)" \
   'Welcome to Tempovar by Brenwick!' "It is .+ $T now" \
   'Welcome to Tempovar by Brenwick!' "It is .+ $T now" \
   "$T Move 0 Game started  " \
-  "$T Move 1 Game over\\. Player Right player won\\."$'\r'"For the last Left player move 1:[01] elapsed"
+  "$T Move 1 Game over\\. Player Right player won\\."$'\r'"For the last Left player move (0:59|1:[01]) elapsed"
+[ "$(elapsed 6)" -eq "$(span 5 6)" ] ||
+  fail "the last line's time disagrees with the stamps: $(printf %q "${LOG_LINES[4]}" "${LOG_LINES[5]}")"
 
 box_closed() { ! shown "Tempovar - Congratulation!"; }
 send_keys "$box" Return

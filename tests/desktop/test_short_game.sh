@@ -136,17 +136,6 @@ expect_log "$(day_log)" \
 # Every move lasted what the stamps around it say: from the stamp of the
 # push that began it to its own, less the pause within it (lines 6 and 7,
 # more than 4 s apart).
-stamp() { # LINE: its time stamp in seconds of the day
-  local t=${LOG_LINES[$1 - 1]:0:8}
-  echo $((10#${t:0:2} * 3600 + 10#${t:3:2} * 60 + 10#${t:6:2}))
-}
-span() { # FROM TO: seconds from one line's stamp to another's
-  echo $((($(stamp "$2") - $(stamp "$1") + 86400) % 86400))
-}
-elapsed() { # LINE: the seconds of its "M:S elapsed"
-  [[ ${LOG_LINES[$1 - 1]} =~ ([0-9]+):([0-9]+)\ elapsed$ ]]
-  echo $((BASH_REMATCH[1] * 60 + BASH_REMATCH[2]))
-}
 pause=$(span 6 7)
 [ "$pause" -ge 4 ] || fail "the pause's lines are ${pause}s apart, not 4 s or more"
 for move in "4 3 4 0" "5 4 5 0" "8 5 8 $pause" "9 8 9 0"; do
