@@ -21,6 +21,8 @@ private slots:
     void enterAndSpaceClickTheFocusedButton_data();
     void enterAndSpaceClickTheFocusedButton();
     void resetKeys();
+    void accessKeyTakesTheFocusThenClicks_data();
+    void accessKeyTakesTheFocusThenClicks();
     void disabledPauseIgnoresItsKeys();
     void closingEndsTheProgram();
 
@@ -122,6 +124,35 @@ void TestMainWindow::resetKeys() {
     QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
                                            "14:05:00 Move 0 Game reset   \r\n"));
     QVERIFY(form_->isVisible());
+}
+
+void TestMainWindow::accessKeyTakesTheFocusThenClicks_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus"); // afterwards, where the next Enter goes
+    QTest::addColumn<int>("clicks");    // of that button, the key's own included
+    QTest::newRow("Alt+R: Enter resets again") << int(Qt::Key_R) << "CommReset" << 2;
+    // The pause handler's own move comes after the key's and wins.
+    QTest::newRow("Alt+P: Enter resumes") << int(Qt::Key_P) << "Command1" << 1;
+}
+
+void TestMainWindow::accessKeyTakesTheFocusThenClicks() {
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(int, clicks);
+    const QHash<QString, QPushButton*> buttons{{"CommReset", form_->CommReset},
+                                               {"Command1", form_->Command1},
+                                               {"Command2", form_->Command2}};
+    // A running game: the right player's starting push, the left countdown runs.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form_->Command2);
+    QSignalSpy clicked(buttons[focus], &QPushButton::clicked);
+    QSignalSpy pushes(form_->Command2, &QPushButton::clicked);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), buttons[focus]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(pushes.count(), 0);
 }
 
 void TestMainWindow::disabledPauseIgnoresItsKeys() {
