@@ -1,12 +1,12 @@
 #include "clock/Form1.h"
 #include "options/OptionsDialog.h"
 #include "support/FakePlatform.h"
+#include "support/FrameCentre.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,14 +53,12 @@ void TestMainWindow::windowIsFixedAndCentred() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 
-    // Placed before the first showing, when the frame the platform adds is
-    // not known yet; that frame may move the centre by half its size.
-    const QPoint offCentre =
-        form_->frameGeometry().center() - form_->screen()->availableGeometry().center();
-    const QSize frame = form_->frameGeometry().size() - form_->geometry().size();
-    QVERIFY2(qAbs(offCentre.x()) <= frame.width() / 2 + 1 &&
-                 qAbs(offCentre.y()) <= frame.height() / 2 + 1,
-             qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    // The frame, which the platform adds once the window is shown, is centred.
+    QVERIFY(!form_->frameGeometry().size().isEmpty());
+    QVERIFY(form_->frameGeometry() != form_->geometry()); // the platform draws a frame
+    QTRY_VERIFY2(FrameCentred(*form_), qPrintable(QString("%1,%2 half pixels off")
+                                                      .arg(FrameOffCentre(*form_).x())
+                                                      .arg(FrameOffCentre(*form_).y())));
 }
 
 void TestMainWindow::tabOrderSkipsDisabledButtons_data() {
