@@ -66,7 +66,7 @@ dialog=$(wait_window "$DIALOG")
 expect_place "the dialog again" centred "$dialog"
 [ "$(frame_of "$dialog")" = "$first" ] || fail "the dialog moved from $first to $(frame_of "$dialog")"
 
-# Moved by the user, it opens where he left it.
+# Moved as the user drags it, it opens again where he left it.
 xdotool windowmove "$dialog" 40 60
 moved() { [ "$(frame_of "$dialog")" != "$first" ]; }
 wait_until 5 moved || fail "the dialog did not move"

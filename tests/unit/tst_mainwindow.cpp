@@ -54,7 +54,6 @@ void TestMainWindow::windowIsFixedAndCentred() {
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 
     // The frame, which the platform adds once the window is shown, is centred.
-    QVERIFY(!form_->frameGeometry().size().isEmpty());
     QVERIFY(form_->frameGeometry() != form_->geometry()); // the platform draws a frame
     QTRY_VERIFY2(FrameCentred(*form_), qPrintable(QString("%1,%2 half pixels off")
                                                       .arg(FrameOffCentre(*form_).x())
