@@ -1,14 +1,13 @@
 #include "app/Program.h"
 
+#include "app/WindowPlace.h"
 #include "clock/Form1.h"
 #include "info/Help.h"
 #include "info/frmAbout.h"
 #include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 Program::Program(Platform& platform)
     : platform_(platform), log_(platform.wallClock, platform.logDirectory),
@@ -38,11 +37,7 @@ void Program::start() {
     form1_ = std::make_unique<Form1>(*this);
     form1_->Initialize();
     form1_->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = form1_->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form1_->move(frame.topLeft());
-    }
+    PlaceWindow(*form1_, WindowPlace::centred());
     form1_->show();
     form1_->CommSet->setFocus();
 }

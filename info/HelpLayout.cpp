@@ -6,12 +6,12 @@
 #include "app/Label.h"
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "app/WindowPlace.h"
 #include "info/LinkLabel.h"
 #include "info/PlaceLabel.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 Help::Help(Program& program) : program_(program) {
@@ -20,11 +20,8 @@ Help::Help(Program& program) : program_(program) {
     QPalette blue = palette();
     blue.setColor(QPalette::Window, Bgr(0xFF0000));
     setPalette(blue);
-    QRect client(QPoint(), TwipsRect(0, 0, 4530, 4995).size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        client.moveCenter(screen->availableGeometry().center());
-    setFixedSize(client.size());
-    setGeometry(client);
+    setFixedSize(TwipsRect(0, 0, 4530, 4995).size());
+    PlaceWindow(*this, WindowPlace::centred());
     buildControls();
 
     programWasActive_ = QGuiApplication::focusWindow() != nullptr;

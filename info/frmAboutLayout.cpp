@@ -6,6 +6,7 @@
 #include "app/Label.h"
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "app/WindowPlace.h"
 #include "info/DotSurface.h"
 #include "info/InvertLine.h"
 #include "info/LinkLabel.h"
@@ -20,10 +21,9 @@ frmAbout::frmAbout(Program& program) : program_(program) {
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
+    setFixedSize(TwipsRect(0, 0, 5820, 3780).size());
     // Not centred: the window opens at its own place on the screen.
-    const QRect client = TwipsRect(2340, 1935, 5820, 3780);
-    setFixedSize(client.size());
-    setGeometry(client);
+    PlaceWindow(*this, WindowPlace::clientAt(2340, 1935));
     buildControls();
     Form_Load();
 }

@@ -5,13 +5,12 @@
 #include "app/InstantButton.h"
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "app/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -30,9 +29,7 @@ OptionsDialog::OptionsDialog(Program& program) : program_(program) {
     SetUpDesignWindow(this, Qt::Dialog);
     setFixedSize(TwipsToPixels(3180), TwipsToPixels(1440));
     // Its own place on the screen; a dialog would otherwise open centred.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    move(origin + QPoint(TwipsToPixels(2760), TwipsToPixels(3750)));
+    PlaceWindow(*this, WindowPlace::frameAt(2760, 3750));
     buildControls();
     connectHandlers();
 }

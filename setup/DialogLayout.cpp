@@ -5,6 +5,7 @@
 #include "app/InstantButton.h"
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "app/WindowPlace.h"
 #include "setup/PlayerNameFrame.h"
 #include "setup/PlayerNameText.h"
 
@@ -50,6 +51,8 @@ Dialog::Dialog(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" Set initial time or leave default presets"));
     SetUpDesignWindow(this, Qt::Dialog);
     setFixedSize(TwipsToPixels(5160), TwipsToPixels(2280));
+    // Placed once: a dialog would otherwise centre itself anew at every showing.
+    PlaceWindow(*this, WindowPlace::centred());
     buildControls();
     Form_Load();
     connectHandlers(); // after Load, whose settings run no change handling

@@ -2,6 +2,7 @@
 #include "clock/Form1.h"
 #include "setup/Dialog.h"
 #include "support/FakePlatform.h"
+#include "support/FrameCentre.h"
 #include "support/MessageBoxAnswerer.h"
 
 #include <QAbstractItemView>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // Keys sent here go to the focused control of the active window, as a
 // keyboard's do, wherever the focus moves between them.
@@ -29,6 +31,7 @@ private slots:
     void cleanup();
 
     void ctrlSOpensTheDialogAndLeavesThePushButtons();
+    void keepsOnePlaceFromItsCreation();
     void setButtonEnablesBothPushButtons();
     void typing_data();
     void typing();
@@ -121,6 +124,26 @@ void DialogTest::ctrlSOpensTheDialogAndLeavesThePushButtons() {
     QVERIFY(!form().Command1->isEnabled());
     QVERIFY(form().Command2->isEnabled());
     QVERIFY(form().Timer1->isActive());
+}
+
+void DialogTest::keepsOnePlaceFromItsCreation() {
+    openWithCtrlS();
+    QTRY_VERIFY(FrameCentred(dialog()));
+    const QRect first = dialog().frameGeometry();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    openWithCtrlS();
+    QCOMPARE(dialog().frameGeometry(), first);
+
+    // Moved through the window system, as the user drags it: it is not
+    // centred again at its next showing.
+    const QPoint moved = first.topLeft() + QPoint(-40, 30);
+    dialog().windowHandle()->setFramePosition(moved);
+    QTRY_COMPARE(dialog().frameGeometry().topLeft(), moved);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    openWithCtrlS();
+    QCOMPARE(dialog().frameGeometry().topLeft(), moved);
 }
 
 void DialogTest::setButtonEnablesBothPushButtons() {

@@ -3,10 +3,10 @@
 #include "info/RandomSource.h"
 #include "support/ActiveWindow.h"
 #include "support/FakePlatform.h"
+#include "support/FrameCentre.h"
 
 #include <QAction>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -54,8 +54,7 @@ void tst_Help::blueUntilTheFirstActivation() {
     Help& help = PressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
     QCOMPARE(Background(help), FirstColours(1).at(0));
-    QCOMPARE(help.geometry().center(),
-             QGuiApplication::primaryScreen()->availableGeometry().center());
+    QTRY_VERIFY(FrameCentred(help));
     QVERIFY(fake.program->form1().isVisible());
     QCOMPARE(QApplication::focusWidget(), help.Command1);
 }

@@ -1,12 +1,12 @@
 #include "clock/Form1.h"
 #include "options/OptionsDialog.h"
 #include "support/FakePlatform.h"
+#include "support/FrameCentre.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +21,8 @@ private slots:
     void enterAndSpaceClickTheFocusedButton_data();
     void enterAndSpaceClickTheFocusedButton();
     void resetKeys();
+    void accessKeyTakesTheFocusThenClicks_data();
+    void accessKeyTakesTheFocusThenClicks();
     void disabledPauseIgnoresItsKeys();
     void closingEndsTheProgram();
 
@@ -51,14 +53,11 @@ void TestMainWindow::windowIsFixedAndCentred() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 
-    // Placed before the first showing, when the frame the platform adds is
-    // not known yet; that frame may move the centre by half its size.
-    const QPoint offCentre =
-        form_->frameGeometry().center() - form_->screen()->availableGeometry().center();
-    const QSize frame = form_->frameGeometry().size() - form_->geometry().size();
-    QVERIFY2(qAbs(offCentre.x()) <= frame.width() / 2 + 1 &&
-                 qAbs(offCentre.y()) <= frame.height() / 2 + 1,
-             qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    // The frame, which the platform adds once the window is shown, is centred.
+    QVERIFY(form_->frameGeometry() != form_->geometry()); // the platform draws a frame
+    QTRY_VERIFY2(FrameCentred(*form_), qPrintable(QString("%1,%2 half pixels off")
+                                                      .arg(FrameOffCentre(*form_).x())
+                                                      .arg(FrameOffCentre(*form_).y())));
 }
 
 void TestMainWindow::tabOrderSkipsDisabledButtons_data() {
@@ -122,6 +121,35 @@ void TestMainWindow::resetKeys() {
     QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
                                            "14:05:00 Move 0 Game reset   \r\n"));
     QVERIFY(form_->isVisible());
+}
+
+void TestMainWindow::accessKeyTakesTheFocusThenClicks_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus"); // afterwards, where the next Enter goes
+    QTest::addColumn<int>("clicks");    // of that button, the key's own included
+    QTest::newRow("Alt+R: Enter resets again") << int(Qt::Key_R) << "CommReset" << 2;
+    // The pause handler's own move comes after the key's and wins.
+    QTest::newRow("Alt+P: Enter resumes") << int(Qt::Key_P) << "Command1" << 1;
+}
+
+void TestMainWindow::accessKeyTakesTheFocusThenClicks() {
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(int, clicks);
+    const QHash<QString, QPushButton*> buttons{{"CommReset", form_->CommReset},
+                                               {"Command1", form_->Command1},
+                                               {"Command2", form_->Command2}};
+    // A running game: the right player's starting push, the left countdown runs.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form_->Command2);
+    QSignalSpy clicked(buttons[focus], &QPushButton::clicked);
+    QSignalSpy pushes(form_->Command2, &QPushButton::clicked);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), buttons[focus]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(pushes.count(), 0);
 }
 
 void TestMainWindow::disabledPauseIgnoresItsKeys() {

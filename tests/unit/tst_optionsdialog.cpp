@@ -69,6 +69,8 @@ private slots:
     void closingStartsANewGame_data();
     void closingStartsANewGame();
     void accessKeysTakeEffectInTheirOrder();
+    void accessKeyTakesTheFocusToItsBox_data();
+    void accessKeyTakesTheFocusToItsBox();
 };
 
 void tst_OptionsDialog::initTestCase() {
@@ -306,6 +308,36 @@ void tst_OptionsDialog::accessKeysTakeEffectInTheirOrder() {
     QVERIFY(options.CheckToLog->isChecked());
     QVERIFY(options.isHidden());
     QCOMPARE(fake.logBytes(), Header);
+}
+
+void tst_OptionsDialog::accessKeyTakesTheFocusToItsBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << "CheckToMute";
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << "CheckToLog";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "CheckToHide";
+}
+
+// As a click of the mouse on the box: the focus moves to it, then it flips.
+void tst_OptionsDialog::accessKeyTakesTheFocusToItsBox() {
+    QFETCH(int, key);
+    QFETCH(QString, box);
+    FakeProgram fake;
+    fake.program->start();
+    OptionsDialog& options = OpenOptions(fake);
+    QApplication::setActiveWindow(&options);
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    const QHash<QString, QCheckBox*> boxes{{"CheckToMute", options.CheckToMute},
+                                           {"CheckToLog", options.CheckToLog},
+                                           {"CheckToHide", options.CheckToHide}};
+    QCOMPARE(QApplication::focusWidget(), options.CloseButton);
+
+    for (bool checked : {true, false}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), boxes[box]);
+        QCOMPARE(boxes[box]->isChecked(), checked);
+    }
+    QVERIFY(options.isVisible());
 }
 
 QTEST_MAIN(tst_OptionsDialog)
