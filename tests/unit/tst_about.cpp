@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -102,6 +103,8 @@ private slots:
     void enterAndEscClose_data();
     void enterAndEscClose();
     void helpActivationShiftsTheLaterDots();
+    void lineShowsTheInverseOfWhatLiesUnderIt_data();
+    void lineShowsTheInverseOfWhatLiesUnderIt();
 };
 
 void tst_About::opensBesideTheMainWindow() {
@@ -334,6 +337,62 @@ void tst_About::helpActivationShiftsTheLaterDots() {
             fake.program->random().next();
     });
     QCOMPARE(withHelp, threeDrawn);
+}
+
+void tst_About::lineShowsTheInverseOfWhatLiesUnderIt_data() {
+    QTest::addColumn<QBrush>("beneath");
+    QTest::addColumn<QRgb>("line"); // what the line shows over a plain colour
+    QTest::newRow("black") << QBrush(QColor(QRgb(0x000000))) << QRgb(0xFFFFFF);
+    QTest::newRow("white") << QBrush(QColor(QRgb(0xFFFFFF))) << QRgb(0x000000);
+    QTest::newRow("grey") << QBrush(QColor(QRgb(0x808080))) << QRgb(0x7F7F7F);
+    QTest::newRow("a colour") << QBrush(QColor(QRgb(0x3366CC))) << QRgb(0xCC9933);
+    // Stripes a few pixels wide and high, of four colours: the line shows
+    // each pixel's own inverse.
+    QImage stripes(12, 3, QImage::Format_RGB32);
+    const QRgb colours[] = {0xFF0000, 0x00FF00, 0x123456, 0xFEDCBA};
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, colours[(x / 3 + y) % 4]);
+    QTest::newRow("stripes") << QBrush(stripes) << QRgb(0);
+}
+
+void tst_About::lineShowsTheInverseOfWhatLiesUnderIt() {
+    QFETCH(QBrush, beneath);
+    QFETCH(QRgb, line);
+    FakeProgram fake;
+    StartActive(fake);
+    frmAbout& about = OpenAbout(fake);
+    QPalette palette = about.palette();
+    palette.setBrush(QPalette::Window, beneath);
+    about.setPalette(palette);
+    InvertLine* line1 = about.Line1[0];
+
+    line1->hide();
+    const QImage under = Afresh(about);
+    line1->show();
+    const QImage drawn = Afresh(about);
+
+    // Two pixels high across its length; around it the window is untouched.
+    const QRect band = line1->geometry();
+    QCOMPARE(band, QRect(TwipsToPixels(105), TwipsToPixels(2400) - 1,
+                         TwipsToPixels(5654) - TwipsToPixels(105), 2));
+    QSet<QRgb> beneathLine;
+    for (int y = band.top() - 2; y <= band.bottom() + 2; ++y)
+        for (int x = band.left() - 2; x <= band.right() + 2; ++x) {
+            const QRgb below = under.pixel(x, y) & 0xFFFFFF;
+            QRgb expected = below;
+            if (band.contains(x, y)) {
+                beneathLine << below;
+                expected = beneath.style() == Qt::SolidPattern ? line : ~below & 0xFFFFFF;
+            }
+            QCOMPARE(QString::number(drawn.pixel(x, y) & 0xFFFFFF, 16),
+                     QString::number(expected, 16));
+        }
+    // What lay beneath was the background asked for.
+    if (beneath.style() == Qt::SolidPattern)
+        QCOMPARE(beneathLine, QSet<QRgb>{beneath.color().rgb() & 0xFFFFFF});
+    else
+        QCOMPARE(beneathLine.size(), 4);
 }
 
 QTEST_MAIN(tst_About)
