@@ -41,7 +41,7 @@ void Tick(frmAbout& about, int times) {
 
 // What the window shows: the toolkit's copy of it, which the platform puts
 // on the screen.
-QImage OnScreen(frmAbout& about) {
+QImage onScreen(frmAbout& about) {
     return about.screen()
         ->grabWindow(about.winId())
         .toImage()
@@ -49,15 +49,15 @@ QImage OnScreen(frmAbout& about) {
 }
 
 // The window drawn afresh, as it looks without dots.
-QImage Afresh(frmAbout& about) {
+QImage afresh(frmAbout& about) {
     return about.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The pixels of `area` where the window shows something else than its
 // controls and background: its dots.
-QRegion DotsIn(frmAbout& about, QRect area) {
-    const QImage shown = OnScreen(about);
-    const QImage plain = Afresh(about);
+QRegion dotsIn(frmAbout& about, QRect area) {
+    const QImage shown = onScreen(about);
+    const QImage plain = afresh(about);
     QRegion dots;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -67,7 +67,7 @@ QRegion DotsIn(frmAbout& about, QRect area) {
 }
 
 bool HasDotsIn(frmAbout& about, QRect area) {
-    return !DotsIn(about, area).isEmpty();
+    return !dotsIn(about, area).isEmpty();
 }
 
 bool HasDotAt(frmAbout& about, QPoint point) {
@@ -156,10 +156,10 @@ void tst_About::eachDotTakesItsColourThenItsPlace() {
         const QColor colour = RandomColor(sequence);
         const float across = sequence.next();
         const float down = sequence.next();
-        const QImage before = OnScreen(about);
+        const QImage before = onScreen(about);
         Tick(about, 1);
         // Shown at once, with no event handled in between.
-        const QImage after = OnScreen(about);
+        const QImage after = onScreen(about);
 
         QRect changed;
         for (int y = 0; y < after.height(); ++y)
@@ -180,7 +180,7 @@ void tst_About::aDotCoversOnlyItsOwnPixels() {
     frmAbout& about = OpenAbout(fake);
     const QPoint first = TwipsRect(300, 2900, 0, 0).topLeft(); // no control stands there
     about.Surface->drawDot(first, Qt::red, 5);
-    const QRegion firstDot = DotsIn(about, about.rect());
+    const QRegion firstDot = dotsIn(about, about.rect());
     // A round dot 5 pixels across: its box without the corners.
     const QRect box(first - QPoint(2, 2), QSize(5, 5));
     QCOMPARE(firstDot.boundingRect(), box);
@@ -190,13 +190,13 @@ void tst_About::aDotCoversOnlyItsOwnPixels() {
     const QPoint shift(3, 1);
     about.Surface->drawDot(first + shift, Qt::blue, 5);
     const QRegion secondDot = firstDot.translated(shift);
-    const QImage shown = OnScreen(about);
+    const QImage shown = onScreen(about);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (firstDot.contains(QPoint(x, y)))
                 QCOMPARE(shown.pixelColor(x, y),
                          QColor(secondDot.contains(QPoint(x, y)) ? Qt::blue : Qt::red));
-    QCOMPARE(DotsIn(about, about.rect()), firstDot + secondDot);
+    QCOMPARE(dotsIn(about, about.rect()), firstDot + secondDot);
 }
 
 void tst_About::exposedPartComesBackWithoutItsDots() {
@@ -250,7 +250,7 @@ void tst_About::aboutAgainBringsTheSameWindowToTheFront() {
     StartActive(fake);
     frmAbout& about = OpenAbout(fake);
     Tick(about, 3);
-    const QImage dots = OnScreen(about);
+    const QImage dots = onScreen(about);
 
     ActivateMain(fake);
     QTest::keyClick(&fake.program->form1(), Qt::Key_A, Qt::ControlModifier);
@@ -260,7 +260,7 @@ void tst_About::aboutAgainBringsTheSameWindowToTheFront() {
     for (QWidget* window : QApplication::topLevelWidgets())
         windows += qobject_cast<frmAbout*>(window) != nullptr;
     QCOMPARE(windows, 1);
-    QCOMPARE(OnScreen(about), dots);
+    QCOMPARE(onScreen(about), dots);
     ExpectRedrawAfter(about, 7);
 }
 
@@ -320,7 +320,7 @@ void tst_About::helpActivationShiftsTheLaterDots() {
         Tick(about, 1);
         between(fake);
         Tick(about, 2);
-        return OnScreen(about);
+        return onScreen(about);
     };
     const QImage plain = dotsOfRun([](FakeProgram&) {});
     QCOMPARE(dotsOfRun([](FakeProgram&) {}), plain);
@@ -368,9 +368,9 @@ void tst_About::lineShowsTheInverseOfWhatLiesUnderIt() {
     InvertLine* line1 = about.Line1[0];
 
     line1->hide();
-    const QImage under = Afresh(about);
+    const QImage under = afresh(about);
     line1->show();
-    const QImage drawn = Afresh(about);
+    const QImage drawn = afresh(about);
 
     // Two pixels high across its length; around it the window is untouched.
     const QRect band = line1->geometry();
