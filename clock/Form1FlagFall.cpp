@@ -3,6 +3,7 @@
 
 #include "app/Label.h"
 #include "app/Program.h"
+#include "app/TitleWidth.h"
 #include "app/Twips.h"
 #include "clock/SideState.h"
 #include "options/SoundModule.h"
@@ -75,5 +76,6 @@ void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Tempovar - Congratulation!"),
                     QStringLiteral("The game is over\n") + sWinner + QStringLiteral(" wins "),
                     QMessageBox::Ok, this);
+    widenForTitle(box);
     box.exec();
 }

@@ -2,24 +2,30 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 // A see-through layer over the whole of a window's client area, above its
-// labels, that keeps the dots drawn on it until the part under them is drawn
-// afresh.
+// labels. A dot goes straight onto the window and is not kept: whatever
+// repaints a part of the window later, a control drawn afresh or the part
+// coming back after another window covered it, clears the dots there.
 class DotSurface : public QWidget {
     Q_OBJECT
 public:
     explicit DotSurface(QWidget* window);
 
-    // A filled dot `width` pixels across, centred on `centre`.
+    // A filled dot `width` pixels across, centred on `centre`, shown at once.
     void drawDot(QPoint centre, const QColor& color, int width);
-    // Forgets the dots inside `area`, as if it had been drawn afresh.
-    void clearDots(const QRect& area);
-    const QImage& image() const { return dots_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QImage dots_;
+    struct Dot {
+        QImage image;
+        QPoint corner;
+    };
+    // The dot being drawn, only while drawDot repaints its place.
+    std::optional<Dot> dot_;
 };

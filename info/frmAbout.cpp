@@ -55,10 +55,8 @@ void frmAbout::TimerAbout_Timer() {
 void frmAbout::repaintControls() {
     const std::array<QWidget*, 8> inOrder{cmdOK,   Label1,     Label2,   Label8,
                                           picIcon, lblVersion, Line1[0], lblDescription};
-    for (QWidget* control : inOrder) {
-        Surface->clearDots(control->geometry());
+    for (QWidget* control : inOrder)
         control->repaint();
-    }
 }
 
 void frmAbout::cmdOK_Click() {

@@ -39,7 +39,7 @@ public:
     Label* Label2 = nullptr;
     LinkLabel* Label8 = nullptr;
     QTimer* TimerAbout = nullptr;
-    // The window's own drawing surface, where the dots stay.
+    // The layer the dots are drawn on; it keeps none of them.
     DotSurface* Surface = nullptr;
 
     // Ticks left before the controls are drawn afresh over the dots.

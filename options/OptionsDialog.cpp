@@ -52,9 +52,11 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    // Esc does nothing here. Enter presses only the focused button, which
-    // takes the key itself; Close is no default button for the other controls.
+    // Esc does nothing here, and Enter presses only the focused button. Close,
+    // being no auto-default button, leaves Enter to the window.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == CloseButton)
+        CloseButton->click();
     if (event->matches(QKeySequence::Cancel) || enter) {
         event->accept();
         return;

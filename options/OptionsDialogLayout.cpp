@@ -47,7 +47,9 @@ void OptionsDialog::buildControls() {
     CloseButton = new CommandButton(QStringLiteral("&Close"), this);
     CloseButton->setGeometry(TwipsRect(2400, 420, 675, 615));
     CloseButton->setFont(DesignFont(QStringLiteral("Times New Roman"), 9.75, true));
-    CloseButton->setAutoDefault(true);
+    // Neither a default nor an auto-default button: a dialog would otherwise
+    // draw it as the default while a check box has the focus.
+    CloseButton->setAutoDefault(false);
     CheckToMute =
         MakeSwitch(this, QStringLiteral("&Sound Disabled"), TwipsRect(240, 450, 1935, 435),
                    QStringLiteral("Check the box to disable sound"));

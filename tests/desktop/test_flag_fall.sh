@@ -4,11 +4,17 @@
 # (Ctrl+L), the low-time look on the running face, then the black "Over"
 # panel, the winner's message box and the log's last line. Though a low-time
 # cue sounds every second, the flag falls 60 s after the push, within 0.5 s.
+# Under openbox, so that the box's title is drawn by a window manager.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-open_clock "$1" --sound
-window=$MAIN_WINDOW
+[ -x "${1:-}" ] || fail "usage: $0 BINARY"
+start_x
+start_wm
+start_sound
+start_clock "$1"
+window=$(wait_window " Tempovar")
+measure_window "$window"
 
 window=$(set_options "$window" alt+l)
 
@@ -73,6 +79,41 @@ expect_log "$(day_log)" \
   "$T Move 1 Game over\\. Player Right player won\\."$'\r'"For the last Left player move (0:59|1:[01]) elapsed"
 [ "$(elapsed 6)" -eq "$(span 5 6)" ] ||
   fail "the last line's time disagrees with the stamps: $(printf %q "${LOG_LINES[4]}" "${LOG_LINES[5]}")"
+
+# openbox cuts a title too long for its frame in the middle and draws it up
+# to 6 px short of the buttons; a whole one that fits with room to spare
+# leaves more title-bar background than that before them.
+title_room() {
+  local top
+  frame_geometry "$box"
+  top=$(xprop -id "$box" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | cut -d, -f3)
+  [ "${top:-0}" -gt 2 ] || return 1
+  SHOT=$(screenshot title-bar)
+  ROOM=$(background_before_buttons "$SHOT" "${FRAME_W}x$((top - 2))+$FRAME_X+$((FRAME_Y + 1))")
+  [ "$ROOM" -ge 16 ]
+}
+# The title bar's background is the column of REGION seen most often. After
+# the border, the icon and the space behind it (the first run of 8 or more
+# background columns) come the title and the buttons: prints the widest run
+# of background between them.
+background_before_buttons() { # FILE REGION
+  convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -F'[,: ]+' '
+    NR > 1 { column[$1] = column[$1] substr($0, index($0, "#"), 7) }
+    END {
+      for (x in column) seen[column[x]]++
+      for (c in seen) if (seen[c] > best) { best = seen[c]; most = c }
+      run = 0
+      for (x = 0; x in column; x++) {
+        if (column[x] == most) { run++; continue }
+        if (started && run > widest) widest = run
+        if (run >= 8) started = 1
+        run = 0
+      }
+      print widest + 0
+    }'
+}
+wait_until 5 title_room || fail "the box's title is cut short: ${ROOM:-no} px before the buttons"
+log "the title leaves $ROOM px before the buttons"
 
 box_closed() { ! shown "Tempovar - Congratulation!"; }
 send_keys "$box" Return

@@ -12,18 +12,25 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
 // Opens the About window from the main window's menu and stops its timer, so
-// that the test alone decides when a tick comes.
+// that the test alone decides when a tick comes. Dots are drawn only on a
+// window that is on the screen.
 frmAbout& OpenAbout(FakeProgram& fake) {
     fake.program->form1().mnuHelpAbout->trigger();
     frmAbout& about = fake.program->about();
     about.TimerAbout->stop();
+    if (!QTest::qWaitForWindowExposed(&about))
+        qFatal("the About window is not shown");
     return about;
 }
 
@@ -32,17 +39,39 @@ void Tick(frmAbout& about, int times) {
         about.TimerAbout_Timer();
 }
 
-bool HasDotAt(const frmAbout& about, QPoint point) {
-    return qAlpha(about.Surface->image().pixel(point)) != 0;
+// What the window shows: the toolkit's copy of it, which the platform puts
+// on the screen.
+QImage onScreen(frmAbout& about) {
+    return about.screen()
+        ->grabWindow(about.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
-bool HasDotsIn(const frmAbout& about, QRect area) {
-    const QImage& image = about.Surface->image();
+// The window drawn afresh, as it looks without dots.
+QImage afresh(frmAbout& about) {
+    return about.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of `area` where the window shows something else than its
+// controls and background: its dots.
+QRegion dotsIn(frmAbout& about, QRect area) {
+    const QImage shown = onScreen(about);
+    const QImage plain = afresh(about);
+    QRegion dots;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.valid(x, y) && qAlpha(image.pixel(x, y)) != 0)
-                return true;
-    return false;
+            if (shown.valid(x, y) && shown.pixel(x, y) != plain.pixel(x, y))
+                dots += QRect(x, y, 1, 1);
+    return dots;
+}
+
+bool HasDotsIn(frmAbout& about, QRect area) {
+    return !dotsIn(about, area).isEmpty();
+}
+
+bool HasDotAt(frmAbout& about, QPoint point) {
+    return HasDotsIn(about, QRect(point, QSize(1, 1)));
 }
 
 // A dot put on Label1 stays until the controls are next drawn afresh, which
@@ -66,12 +95,16 @@ private slots:
     void versionText_data();
     void versionText();
     void eachDotTakesItsColourThenItsPlace();
+    void aDotCoversOnlyItsOwnPixels();
+    void exposedPartComesBackWithoutItsDots();
     void controlsAreDrawnOverTheDotsEveryTenthTick();
     void aboutAgainBringsTheSameWindowToTheFront();
     void reopeningStartsClean();
     void enterAndEscClose_data();
     void enterAndEscClose();
     void helpActivationShiftsTheLaterDots();
+    void lineShowsTheInverseOfWhatLiesUnderIt_data();
+    void lineShowsTheInverseOfWhatLiesUnderIt();
 };
 
 void tst_About::opensBesideTheMainWindow() {
@@ -114,25 +147,82 @@ void tst_About::eachDotTakesItsColourThenItsPlace() {
     FakeProgram fake;
     StartActive(fake);
     frmAbout& about = OpenAbout(fake);
-    const QImage& dots = about.Surface->image();
     RandomSource sequence;
+    // The button and the icon box stand over the dots.
+    const QRegion uncovered =
+        QRegion(about.rect()) - about.cmdOK->geometry() - about.picIcon->geometry();
     // Fewer ticks than a redraw needs, so every dot stays.
     for (int tick = 1; tick < 10; ++tick) {
         const QColor colour = RandomColor(sequence);
         const float across = sequence.next();
         const float down = sequence.next();
-        const QImage before = dots;
+        const QImage before = onScreen(about);
         Tick(about, 1);
+        // Shown at once, with no event handled in between.
+        const QImage after = onScreen(about);
 
         QRect changed;
-        for (int y = 0; y < dots.height(); ++y)
-            for (int x = 0; x < dots.width(); ++x)
-                if (dots.pixel(x, y) != before.pixel(x, y))
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y))
                     changed |= QRect(x, y, 1, 1);
-        const QPoint centre(qRound(across * dots.width()), qRound(down * dots.height()));
-        QCOMPARE(dots.pixelColor(centre), colour);
-        QCOMPARE(changed, QRect(centre - QPoint(2, 2), QSize(5, 5)) & dots.rect());
+        const QPoint centre(qRound(across * after.width()), qRound(down * after.height()));
+        const QRect dot(centre - QPoint(2, 2), QSize(5, 5));
+        QCOMPARE(changed, (uncovered & dot).boundingRect());
+        if (uncovered.contains(centre))
+            QCOMPARE(after.pixelColor(centre), colour);
     }
+}
+
+void tst_About::aDotCoversOnlyItsOwnPixels() {
+    FakeProgram fake;
+    StartActive(fake);
+    frmAbout& about = OpenAbout(fake);
+    const QPoint first = TwipsRect(300, 2900, 0, 0).topLeft(); // no control stands there
+    about.Surface->drawDot(first, Qt::red, 5);
+    const QRegion firstDot = dotsIn(about, about.rect());
+    // A round dot 5 pixels across: its box without the corners.
+    const QRect box(first - QPoint(2, 2), QSize(5, 5));
+    QCOMPARE(firstDot.boundingRect(), box);
+    QVERIFY(!firstDot.contains(box.topLeft()));
+
+    // The next dot overlaps it: the first keeps every pixel the second has not.
+    const QPoint shift(3, 1);
+    about.Surface->drawDot(first + shift, Qt::blue, 5);
+    const QRegion secondDot = firstDot.translated(shift);
+    const QImage shown = onScreen(about);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (firstDot.contains(QPoint(x, y)))
+                QCOMPARE(shown.pixelColor(x, y),
+                         QColor(secondDot.contains(QPoint(x, y)) ? Qt::blue : Qt::red));
+    QCOMPARE(dotsIn(about, about.rect()), firstDot + secondDot);
+}
+
+void tst_About::exposedPartComesBackWithoutItsDots() {
+    FakeProgram fake;
+    StartActive(fake);
+    frmAbout& about = OpenAbout(fake);
+    const QPoint kept = TwipsRect(300, 2900, 0, 0).topLeft();
+    const QPoint lost = TwipsRect(3000, 2900, 0, 0).topLeft();
+    const QPoint onLabel = about.Label1->geometry().center();
+    for (QPoint place : {kept, lost, onLabel})
+        about.Surface->drawDot(place, Qt::red, 5);
+
+    // What the platform sends when the right half comes back from under
+    // another window.
+    const QRect right(about.width() / 2, 0, about.width() - about.width() / 2, about.height());
+    QPaintEvent exposed{QRegion(right)};
+    QCoreApplication::sendEvent(about.windowHandle(), &exposed);
+    QVERIFY(HasDotAt(about, kept));
+    QVERIFY(HasDotAt(about, onLabel));
+    QVERIFY(!HasDotsIn(about, right));
+
+    // The rest keeps its dots until it is drawn afresh, the label with the
+    // other controls at the tenth tick.
+    Tick(about, 10);
+    QVERIFY(!HasDotAt(about, onLabel));
+    QVERIFY(HasDotAt(about, kept));
 }
 
 void tst_About::controlsAreDrawnOverTheDotsEveryTenthTick() {
@@ -160,7 +250,7 @@ void tst_About::aboutAgainBringsTheSameWindowToTheFront() {
     StartActive(fake);
     frmAbout& about = OpenAbout(fake);
     Tick(about, 3);
-    const QImage dots = about.Surface->image();
+    const QImage dots = onScreen(about);
 
     ActivateMain(fake);
     QTest::keyClick(&fake.program->form1(), Qt::Key_A, Qt::ControlModifier);
@@ -170,7 +260,7 @@ void tst_About::aboutAgainBringsTheSameWindowToTheFront() {
     for (QWidget* window : QApplication::topLevelWidgets())
         windows += qobject_cast<frmAbout*>(window) != nullptr;
     QCOMPARE(windows, 1);
-    QCOMPARE(about.Surface->image(), dots);
+    QCOMPARE(onScreen(about), dots);
     ExpectRedrawAfter(about, 7);
 }
 
@@ -230,7 +320,7 @@ void tst_About::helpActivationShiftsTheLaterDots() {
         Tick(about, 1);
         between(fake);
         Tick(about, 2);
-        return about.Surface->image();
+        return onScreen(about);
     };
     const QImage plain = dotsOfRun([](FakeProgram&) {});
     QCOMPARE(dotsOfRun([](FakeProgram&) {}), plain);
@@ -247,6 +337,62 @@ void tst_About::helpActivationShiftsTheLaterDots() {
             fake.program->random().next();
     });
     QCOMPARE(withHelp, threeDrawn);
+}
+
+void tst_About::lineShowsTheInverseOfWhatLiesUnderIt_data() {
+    QTest::addColumn<QBrush>("beneath");
+    QTest::addColumn<QRgb>("line"); // what the line shows over a plain colour
+    QTest::newRow("black") << QBrush(QColor(QRgb(0x000000))) << QRgb(0xFFFFFF);
+    QTest::newRow("white") << QBrush(QColor(QRgb(0xFFFFFF))) << QRgb(0x000000);
+    QTest::newRow("grey") << QBrush(QColor(QRgb(0x808080))) << QRgb(0x7F7F7F);
+    QTest::newRow("a colour") << QBrush(QColor(QRgb(0x3366CC))) << QRgb(0xCC9933);
+    // Stripes a few pixels wide and high, of four colours: the line shows
+    // each pixel's own inverse.
+    QImage stripes(12, 3, QImage::Format_RGB32);
+    const QRgb colours[] = {0xFF0000, 0x00FF00, 0x123456, 0xFEDCBA};
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, colours[(x / 3 + y) % 4]);
+    QTest::newRow("stripes") << QBrush(stripes) << QRgb(0);
+}
+
+void tst_About::lineShowsTheInverseOfWhatLiesUnderIt() {
+    QFETCH(QBrush, beneath);
+    QFETCH(QRgb, line);
+    FakeProgram fake;
+    StartActive(fake);
+    frmAbout& about = OpenAbout(fake);
+    QPalette palette = about.palette();
+    palette.setBrush(QPalette::Window, beneath);
+    about.setPalette(palette);
+    InvertLine* line1 = about.Line1[0];
+
+    line1->hide();
+    const QImage under = afresh(about);
+    line1->show();
+    const QImage drawn = afresh(about);
+
+    // Two pixels high across its length; around it the window is untouched.
+    const QRect band = line1->geometry();
+    QCOMPARE(band, QRect(TwipsToPixels(105), TwipsToPixels(2400) - 1,
+                         TwipsToPixels(5654) - TwipsToPixels(105), 2));
+    QSet<QRgb> beneathLine;
+    for (int y = band.top() - 2; y <= band.bottom() + 2; ++y)
+        for (int x = band.left() - 2; x <= band.right() + 2; ++x) {
+            const QRgb below = under.pixel(x, y) & 0xFFFFFF;
+            QRgb expected = below;
+            if (band.contains(x, y)) {
+                beneathLine << below;
+                expected = beneath.style() == Qt::SolidPattern ? line : ~below & 0xFFFFFF;
+            }
+            QCOMPARE(QString::number(drawn.pixel(x, y) & 0xFFFFFF, 16),
+                     QString::number(expected, 16));
+        }
+    // What lay beneath was the background asked for.
+    if (beneath.style() == Qt::SolidPattern)
+        QCOMPARE(beneathLine, QSet<QRgb>{beneath.color().rgb() & 0xFFFFFF});
+    else
+        QCOMPARE(beneathLine.size(), 4);
 }
 
 QTEST_MAIN(tst_About)

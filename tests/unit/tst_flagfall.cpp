@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 class tst_FlagFall : public QObject {
     Q_OBJECT
 private slots:
     void flagFallEndsGame_data();
     void flagFallEndsGame();
+    void gameOverBoxHasRoomForItsTitle();
     void lastLineWrittenAtFlagFall_data();
     void lastLineWrittenAtFlagFall();
     void lastMoveNumberStaysWithin16Bits();
@@ -81,6 +84,37 @@ void tst_FlagFall::flagFallEndsGame() {
     QVERIFY(form.CommSet->isEnabled());
     QCOMPARE(game.state().GameStarted, True16);
     QCOMPARE(game.state().FirstMovePending, True16);
+}
+
+void tst_FlagFall::gameOverBoxHasRoomForItsTitle() {
+    // The box's frame as the style draws a title bar: the window's icon,
+    // minimise, maximise and close, and between them the title in bold.
+    GameDriver game;
+    game.form().Command1_Click();
+    QRect label;
+    QFont titleFont = QApplication::font();
+    MessageBoxAnswerer closer([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QStyleOptionTitleBar bar;
+        bar.initFrom(box);
+        bar.text = box->windowTitle();
+        bar.icon = box->windowIcon();
+        bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, box->frameGeometry().width(),
+                         box->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, box));
+        label =
+            box->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, box);
+        titleFont = box->font();
+    });
+    game.pass(300'000);
+
+    QCOMPARE(closer.boxes.size(), 1);
+    titleFont.setBold(true);
+    QVERIFY2(QFontMetrics(titleFont).horizontalAdvance(closer.boxes[0].title) <= label.width(),
+             qPrintable(QString::number(label.width())));
 }
 
 void tst_FlagFall::lastLineWrittenAtFlagFall_data() {

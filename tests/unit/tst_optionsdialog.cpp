@@ -5,6 +5,7 @@
 #include "clock/Form1.h"
 #include "options/OptionsDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -61,6 +62,8 @@ private slots:
     void opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc();
     void enterOnAnotherControlDoesNothing_data();
     void enterOnAnotherControlDoesNothing();
+    void closeIsNeverTheDefaultButton_data();
+    void closeIsNeverTheDefaultButton();
     void muteIsReadAtOnceDuringARunningGame();
     void hideTakesEffectOnlyAfterClose();
     void loggingStartsWithTheNextEntry();
@@ -126,6 +129,49 @@ void tst_OptionsDialog::enterOnAnotherControlDoesNothing() {
     QVERIFY(form.isHidden());
     QVERIFY(form.Timer1->isActive());
     QVERIFY(options.CheckToLog->isChecked());
+}
+
+void tst_OptionsDialog::closeIsNeverTheDefaultButton_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    // The focus order from Close, the log name's box being hidden.
+    const char* const inTabOrder[] = {"Close", "Sound", "Logging", "Hide", "Close"};
+    for (int tabs = 0; tabs < 5; ++tabs)
+        for (const auto& [name, key] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+              std::pair{"Esc", Qt::Key_Escape}}) {
+            const bool onClose = tabs % 4 == 0;
+            QTest::addRow("%s after %d Tab", name, tabs)
+                << tabs << QString::fromLatin1(inTabOrder[tabs]) << int(key)
+                << (onClose && key != Qt::Key_Escape);
+        }
+}
+
+void tst_OptionsDialog::closeIsNeverTheDefaultButton() {
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    FakeProgram fake;
+    fake.program->start();
+    Form1& form = fake.program->form1();
+    OptionsDialog& options = OpenOptions(fake);
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->text().remove(u'&').section(u' ', 0, 0), focus);
+
+    // No default frame on Close, wherever the focus is and wherever it was.
+    QVERIFY(!options.CloseButton->isDefault());
+    form.Timer1->start();
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(options.isHidden(), closes);
+    QCOMPARE(form.isVisible(), closes);
+    QCOMPARE(form.Timer1->isActive(), !closes); // Close starts a new game
 }
 
 void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
