@@ -8,6 +8,7 @@
 #   start_wm                private openbox on that display, for frames, placement and focus
 #   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER
 #   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
+#   open_clock BINARY [--wm] [--sound]  all of the above as asked; sets MAIN_WINDOW, measured
 #   wait_window TITLE       prints the id of the visible window of that exact title
 #   shown TITLE             succeeds while a window of that exact title is visible; sets FOUND
 #   focus_window WINDOW     gives the window the keyboard focus
@@ -19,6 +20,7 @@
 #   signature FILE REGION   prints a digest of the pixels of WxH+X+Y
 #   colour_count FILE REGION RRGGBB  prints how many pixels of WxH+X+Y have that colour
 #   measure_window WINDOW   sets WIDTH, HEIGHT and MENU (the menu bar's height)
+#   client_geometry WINDOW  sets CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H: the client area on the screen
 #   frame_geometry WINDOW   sets FRAME_X, FRAME_Y, FRAME_W, FRAME_H: the window with its frame
 #   point X Y               the window's pixel X,Y at twips X,Y of its client area
 #   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
@@ -263,32 +265,46 @@ measure_window() { # WINDOW
   MENU=$((HEIGHT - $(twips_to_px 4245)))
 }
 
-# The usual opening of a test: an X server (and with --sound a sound server),
-# the clock from BINARY, and its main window in MAIN_WINDOW, measured.
-open_clock() { # BINARY [--sound]
+# The usual opening of a test: an X server (with --wm a window manager, with
+# --sound a sound server), the clock from BINARY, and its main window in
+# MAIN_WINDOW, measured.
+open_clock() { # BINARY [--wm] [--sound]
   [ -x "${1:-}" ] || fail "usage: $0 BINARY"
+  local binary=$1 option
+  shift
   start_x
-  [ "${2:-}" = --sound ] && start_sound
-  start_clock "$1"
+  for option; do
+    case $option in
+    --wm) start_wm ;;
+    --sound) start_sound ;;
+    *) fail "open_clock: unknown option $option" ;;
+    esac
+  done
+  start_clock "$binary"
   MAIN_WINDOW=$(wait_window " Tempovar")
   measure_window "$MAIN_WINDOW"
 }
 
-# The frame's place and size as the user sees them: the client area's place
-# on the screen widened by the frame extents the window manager has set.
-frame_geometry() { # WINDOW
-  local x y w h extents left right top bottom
+# The client area's place on the screen and its size.
+client_geometry() { # WINDOW
   eval "$(xwininfo -id "$1" | awk -F: '
-    /Absolute upper-left X/ { printf "x=%d\n", $2 }
-    /Absolute upper-left Y/ { printf "y=%d\n", $2 }
-    /^ *Width/ { printf "w=%d\n", $2 }
-    /^ *Height/ { printf "h=%d\n", $2 }')"
+    /Absolute upper-left X/ { printf "CLIENT_X=%d\n", $2 }
+    /Absolute upper-left Y/ { printf "CLIENT_Y=%d\n", $2 }
+    /^ *Width/ { printf "CLIENT_W=%d\n", $2 }
+    /^ *Height/ { printf "CLIENT_H=%d\n", $2 }')"
+}
+
+# The frame's place and size as the user sees them: the client area widened
+# by the frame extents the window manager has set.
+frame_geometry() { # WINDOW
+  local extents left right top bottom
+  client_geometry "$1"
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
   IFS=', ' read -r left right top bottom <<<"${extents:-0, 0, 0, 0}"
-  FRAME_X=$((x - left))
-  FRAME_Y=$((y - top))
-  FRAME_W=$((w + left + right))
-  FRAME_H=$((h + top + bottom))
+  FRAME_X=$((CLIENT_X - left))
+  FRAME_Y=$((CLIENT_Y - top))
+  FRAME_W=$((CLIENT_W + left + right))
+  FRAME_H=$((CLIENT_H + top + bottom))
 }
 
 twips_to_px() { # TWIPS

@@ -5,11 +5,8 @@
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
-start_x
-start_wm
-start_clock "$1"
-main=$(wait_window " Tempovar")
+open_clock "$1" --wm
+main=$MAIN_WINDOW
 
 send_keys "$main" ctrl+a
 about=$(wait_window "About Tempovar")
@@ -20,9 +17,8 @@ wait_until 5 settled plain "$about" || fail "the About window keeps changing"
 plain=$SHOT
 
 # The About window's client area on the screen, and its scale: 5820 twips across.
-read -r about_x about_y about_w about_h < <(xwininfo -id "$about" | awk -F: '
-  /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-  /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }')
+client_geometry "$about"
+about_x=$CLIENT_X about_y=$CLIENT_Y about_w=$CLIENT_W about_h=$CLIENT_H
 about_px() { # TWIPS
   awk -v t="$1" -v w="$about_w" 'BEGIN { printf "%d", t * w / 5820 + 0.5 }'
 }

@@ -6,11 +6,8 @@
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
-start_x
-start_wm
-start_clock "$1"
-window=$(wait_window " Tempovar")
+open_clock "$1" --wm
+window=$MAIN_WINDOW
 
 log_lines() { [ -f "$(day_log)" ] && [ "$(wc -l <"$(day_log)")" -eq "$1" ]; }
 

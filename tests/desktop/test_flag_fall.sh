@@ -8,13 +8,8 @@
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
-start_x
-start_wm
-start_sound
-start_clock "$1"
-window=$(wait_window " Tempovar")
-measure_window "$window"
+open_clock "$1" --wm --sound
+window=$MAIN_WINDOW
 
 window=$(set_options "$window" alt+l)
 

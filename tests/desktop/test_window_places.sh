@@ -12,11 +12,8 @@ SCREEN_W=1024
 SCREEN_H=768
 DIALOG=" Set initial time or leave default presets"
 
-[ -x "${1:-}" ] || fail "usage: $0 BINARY"
-start_x
-start_wm
-start_clock "$1"
-main=$(wait_window " Tempovar")
+open_clock "$1" --wm
+main=$MAIN_WINDOW
 
 # The frame's place and size, as WINDOW's frame_geometry gives them.
 frame_of() { # WINDOW
@@ -37,7 +34,8 @@ framed_at() { # WINDOW X Y
 }
 
 client_at() { # WINDOW X Y
-  [ "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left [XY]/ { printf "%d,", $2 }')" = "$2,$3," ]
+  client_geometry "$1"
+  [ "$CLIENT_X,$CLIENT_Y" = "$2,$3" ]
 }
 
 # The window reaches its place once the window manager has framed it, and
