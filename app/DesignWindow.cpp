@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QWidget>
 
-void SetUpDesignWindow(QWidget* window, Qt::WindowType kind) {
+void setUpDesignWindow(QWidget* window, Qt::WindowType kind) {
     window->setWindowIcon(QIcon(QStringLiteral(":/pictures/tempovar.ico")));
     window->setWindowFlags(kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window->setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    window->setFont(designFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
 }

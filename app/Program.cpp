@@ -37,7 +37,7 @@ void Program::start() {
     form1_ = std::make_unique<Form1>(*this);
     form1_->Initialize();
     form1_->adjustSize();
-    PlaceWindow(*form1_, WindowPlace::centred());
+    placeWindow(*form1_, WindowPlace::centred());
     form1_->show();
     form1_->CommSet->setFocus();
 }

@@ -4,26 +4,26 @@
 #include <QScreen>
 #include <cmath>
 
-double LogicalDpi() {
+double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchX() : 96.0;
 }
 
-int TwipsToPixels(double twips) {
-    return int(std::lround(twips * LogicalDpi() / 1440.0));
+int twipsToPixels(double twips) {
+    return int(std::lround(twips * logicalDpi() / 1440.0));
 }
 
-double PixelsToTwips(int pixels) {
-    return pixels * 1440.0 / LogicalDpi();
+double pixelsToTwips(int pixels) {
+    return pixels * 1440.0 / logicalDpi();
 }
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    const int x = TwipsToPixels(left);
-    const int y = TwipsToPixels(top);
-    return QRect(x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y);
+QRect twipsRect(int left, int top, int width, int height) {
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
-QFont DesignFont(const QString& family, double pointSize, bool bold, bool italic, bool underline) {
+QFont designFont(const QString& family, double pointSize, bool bold, bool italic, bool underline) {
     QFont font(family);
     // Where the Windows sans faces are missing, the desktop's default sans
     // stands in and is wide enough to cut captions off; Arial's metric twin

@@ -11,14 +11,14 @@
 namespace {
 
 // Where the anchored corner goes on the screen, for a frame of that size.
-QPoint Corner(const WindowPlace& place, const QScreen& screen, QSize frame) {
+QPoint cornerFor(const WindowPlace& place, const QScreen& screen, QSize frame) {
     if (place.anchor == WindowPlace::Anchor::FrameCentre) {
         const QRect area = screen.availableGeometry();
         return area.topLeft() +
                QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
     }
     return screen.geometry().topLeft() +
-           QPoint(TwipsToPixels(place.left), TwipsToPixels(place.top));
+           QPoint(twipsToPixels(place.left), twipsToPixels(place.top));
 }
 
 // Keeps a window at a place measured on its frame. Qt learns the frame's
@@ -70,7 +70,7 @@ private:
         const QScreen* screen = window_.screen();
         if (!screen)
             return;
-        const QPoint corner = Corner(place_, *screen, window_.size().grownBy(frame));
+        const QPoint corner = cornerFor(place_, *screen, window_.size().grownBy(frame));
         if (frame.isNull()) {
             // Asks the window manager to put the frame's corner there, once it
             // has one.
@@ -94,12 +94,12 @@ private:
 
 } // namespace
 
-void PlaceWindow(QWidget& window, WindowPlace place) {
+void placeWindow(QWidget& window, WindowPlace place) {
     if (place.anchor != WindowPlace::Anchor::ClientTopLeft) {
         new FrameKeeper(window, place);
         return;
     }
     // The client area stays where it is put, whatever frame comes around it.
     if (const QScreen* screen = window.screen())
-        window.setGeometry(QRect(Corner(place, *screen, QSize()), window.size()));
+        window.setGeometry(QRect(cornerFor(place, *screen, QSize()), window.size()));
 }

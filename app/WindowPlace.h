@@ -23,4 +23,4 @@ struct WindowPlace {
 // measured on the frame is first taken as if there were none, and taken
 // again, once, when the shown window first has its frame. Where no window
 // manager draws a frame, the first place stays.
-void PlaceWindow(QWidget& window, WindowPlace place);
+void placeWindow(QWidget& window, WindowPlace place);

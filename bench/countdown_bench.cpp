@@ -75,14 +75,14 @@ private:
     SoundOutput& real_;
 };
 
-double Percentile(std::vector<double> values, double p) {
+double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     return values[size_t(p * double(values.size() - 1))];
 }
 
 // Presses Enter on the button, as a player at the keyboard would on the
 // focused one.
-void PostEnter(QWidget* button) {
+void postEnter(QWidget* button) {
     QCoreApplication::postEvent(button,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     QCoreApplication::postEvent(button,
@@ -133,7 +133,7 @@ private:
         expected_ = starts;
         pushIntoCue_ = intoCue;
         keyAtNs_ = clock_.nsecsElapsed();
-        PostEnter(button);
+        postEnter(button);
     }
 
     void countdownStarted(Side s) {
@@ -209,11 +209,11 @@ private:
         std::printf("Push latency, key event to the other countdown's start, %zu pushes, each "
                     "%d-%d ms into a low-time cue:\n"
                     "  median %.3f ms, 95th percentile %.3f ms, max %.3f ms\n",
-                    latenciesMs_.size(), intoCue_.a(), intoCue_.b(), Percentile(latenciesMs_, 0.5),
-                    Percentile(latenciesMs_, 0.95), Percentile(latenciesMs_, 1.0));
+                    latenciesMs_.size(), intoCue_.a(), intoCue_.b(), percentile(latenciesMs_, 0.5),
+                    percentile(latenciesMs_, 0.95), percentile(latenciesMs_, 1.0));
         std::printf("Cues asked for: %zu; starting one took median %.3f ms, max %.3f ms\n",
-                    sound_.callMs.size(), Percentile(sound_.callMs, 0.5),
-                    Percentile(sound_.callMs, 1.0));
+                    sound_.callMs.size(), percentile(sound_.callMs, 0.5),
+                    percentile(sound_.callMs, 1.0));
         QCoreApplication::quit();
     }
 

@@ -33,12 +33,12 @@ int Countdown::msToNextTenth(qint64 nowMs) const {
     return int(100 - ranMs(nowMs) % 100);
 }
 
-FaceDigits FaceDigitsOf(qint32 tenths) {
+FaceDigits faceDigitsOf(qint32 tenths) {
     const qint32 s = tenths / 10;
     return {s / 3600, s % 3600 / 60, s % 60, tenths % 10};
 }
 
-bool WarningDue(qint32 before, qint32 after, qint16 zeitnotLimit) {
+bool warningDue(qint32 before, qint32 after, qint16 zeitnotLimit) {
     // The highest whole second below the limit that the counter now stands on
     // or under; it must lie above 0 and not below where the counter came from.
     const qint32 highest = std::min(before - 1, qint32(zeitnotLimit) - 1);

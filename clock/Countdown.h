@@ -36,9 +36,9 @@ struct FaceDigits {
     qint32 seconds;
     qint32 tenths;
 };
-FaceDigits FaceDigitsOf(qint32 tenths);
+FaceDigits faceDigitsOf(qint32 tenths);
 
 // Whether the counter, going down from `before` to `after`, has reached a
 // whole second strictly between 0 and the limit: at most one warning however
 // many such seconds a late event has passed.
-bool WarningDue(qint32 before, qint32 after, qint16 zeitnotLimit);
+bool warningDue(qint32 before, qint32 after, qint16 zeitnotLimit);

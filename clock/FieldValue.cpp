@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-std::optional<qint16> FieldValue(const QString& text, const QLocale& locale) {
+std::optional<qint16> fieldValue(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;

@@ -36,17 +36,17 @@ void Form1::connectHandlers() {
 }
 
 // The switches are read at the moment each is needed.
-bool Form1::LoggingOn() {
+bool Form1::loggingOn() {
     return program_.options().CheckToLog->isChecked();
 }
 
-bool Form1::SoundOn() {
+bool Form1::soundOn() {
     return !program_.options().CheckToMute->isChecked();
 }
 
 void Form1::CommReset_Click() {
     NewGameSetup(program_, False16);
-    if (LoggingOn())
+    if (loggingOn())
         program_.log().WriteLogLine(program_.platform().wallClock.now(), 0,
                                     QStringLiteral(" Game reset  "), 0, 0, True16);
 }

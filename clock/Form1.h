@@ -104,18 +104,18 @@ private:
     void buildMenus();
     void connectHandlers();
 
-    bool LoggingOn();
-    bool SoundOn();
+    bool loggingOn();
+    bool soundOn();
 
     void BeginPush();
-    void Push(Side pusher);
+    void push(Side pusher);
     void startCountdown(Side side, qint64 nowMs);
     void stopCountdown(Side side, qint64 nowMs);
-    void CountdownTick(Side side);
+    void countdownTick(Side side);
     // When the side's countdown runs with no time left, gives its flag fall
     // now rather than at the event on its way, so that a push or pause made
     // later finds the game over; true when it did.
-    bool FlagFallDue(Side side, qint64 nowMs);
+    bool flagFallDue(Side side, qint64 nowMs);
     void ZeitnotWarning(Label* oHours, Label* oMinutes, Label* oSeconds, Label* oColon1,
                         Label* oColon2);
     void GameOver(Label* oOverlay, const QString& sWinner);
@@ -123,15 +123,15 @@ private:
     // The player's last move (RightMoveDuration, LeftMoveDuration), from the
     // opponent's last push to moveEnd, less the pauses within it; the pauses
     // are then cleared.
-    void MoveDuration(Side player, const QDateTime& moveEnd);
+    void moveDuration(Side player, const QDateTime& moveEnd);
 
     Program& program_;
     std::array<SideControls, 2> sides_;
 
     // Move and pause timing on the wall clock, per player where it is mirrored.
-    QDateTime StartTime;               // the starting push
-    std::array<QDateTime, 2> PushTime; // his last push: the start of the opponent's move
-    std::array<MoveTime, 2> LastMove;  // his last move
+    QDateTime StartTime;                // the starting push
+    std::array<QDateTime, 2> pushTime_; // his last push: the start of the opponent's move
+    std::array<MoveTime, 2> lastMove_;  // his last move
     qint16 PauseMoveNo = 0;
     QDateTime PauseStart;   // the current or most recent pause
     qint64 pausedSecs_ = 0; // the pauses within the current move, summed

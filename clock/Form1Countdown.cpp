@@ -12,8 +12,8 @@
 
 namespace {
 
-void ShowDigits(const ClockFace& face, qint32 tenths) {
-    const FaceDigits digits = FaceDigitsOf(tenths);
+void showDigits(const ClockFace& face, qint32 tenths) {
+    const FaceDigits digits = faceDigitsOf(tenths);
     face.hours->setText(QString::number(digits.hours));
     face.minutes->setText(QString::number(digits.minutes));
     face.seconds->setText(QString::number(digits.seconds));
@@ -21,18 +21,18 @@ void ShowDigits(const ClockFace& face, qint32 tenths) {
 }
 
 // The name box of the player who wins when this side's time runs out.
-QLineEdit* WinnerNameBox(Dialog& dialog, Side fallen) {
+QLineEdit* winnerNameBox(Dialog& dialog, Side fallen) {
     return fallen == Side::Left ? dialog.TxtBxRightPlNam : dialog.TxtBxLeftPlNam;
 }
 
 } // namespace
 
 void Form1::Timer1_Timer() {
-    CountdownTick(Side::Left);
+    countdownTick(Side::Left);
 }
 
 void Form1::Timer2_Timer() {
-    CountdownTick(Side::Right);
+    countdownTick(Side::Right);
 }
 
 void Form1::startCountdown(Side s, qint64 nowMs) {
@@ -50,29 +50,29 @@ void Form1::stopCountdown(Side s, qint64 nowMs) {
     side(s).countdown.stop(nowMs);
 }
 
-bool Form1::FlagFallDue(Side s, qint64 nowMs) {
+bool Form1::flagFallDue(Side s, qint64 nowMs) {
     const Countdown& countdown = side(s).countdown;
     if (!countdown.isRunning() || countdown.remainingTenths(nowMs) > 0)
         return false;
-    CountdownTick(s);
+    countdownTick(s);
     return true;
 }
 
-void Form1::CountdownTick(Side s) {
+void Form1::countdownTick(Side s) {
     SideControls& controls = side(s);
     GameState& state = program_.state();
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
 
-    qint32& tenths = TenthsOf(state, s);
+    qint32& tenths = tenthsOf(state, s);
     const qint32 before = tenths;
     tenths = controls.countdown.remainingTenths(nowMs);
 
     const ClockFace& face = controls.face;
-    ShowDigits(face, tenths);
-    if (WarningDue(before, tenths, state.ZeitnotLimit))
+    showDigits(face, tenths);
+    if (warningDue(before, tenths, state.ZeitnotLimit))
         ZeitnotWarning(face.hours, face.minutes, face.seconds, face.colon1, face.colon2);
     if (tenths == 0) {
-        GameOver(face.overlay, WinnerNameBox(program_.dialog(), s)->text());
+        GameOver(face.overlay, winnerNameBox(program_.dialog(), s)->text());
         return;
     }
     // Read the clock again: whatever the steps above took is no reason to be late.

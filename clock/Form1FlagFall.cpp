@@ -16,7 +16,7 @@
 namespace {
 
 // The move number of the game's last line stays within 16 bits.
-qint16 NextMoveNo(qint16 moves) {
+qint16 nextMoveNo(qint16 moves) {
     return qint16(std::min<qint32>(qint32(moves) + 1, 32767));
 }
 
@@ -24,23 +24,23 @@ qint16 NextMoveNo(qint16 moves) {
 
 void Form1::ZeitnotWarning(Label* oHours, Label* oMinutes, Label* oSeconds, Label* oColon1,
                            Label* oColon2) {
-    if (SoundOn())
+    if (soundOn())
         PlayWavResource(program_, QStringLiteral("ZEITNOT"));
     for (Label* digits : {oMinutes, oSeconds}) {
-        digits->setForeColor(Bgr(0x0000FF));
-        digits->setBackColor(Bgr(0x00FFFF));
+        digits->setForeColor(bgr(0x0000FF));
+        digits->setBackColor(bgr(0x00FFFF));
     }
     oHours->setVisible(false);
     oColon1->setVisible(false);
-    oColon2->setForeColor(Bgr(0x0000FF));
+    oColon2->setForeColor(bgr(0x0000FF));
 }
 
 void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
     GameState& state = program_.state();
     oOverlay->setOpaque(true);
-    oOverlay->setBackColor(Bgr(0x000000));
+    oOverlay->setBackColor(bgr(0x000000));
     oOverlay->setText(QStringLiteral("Over"));
-    if (SoundOn())
+    if (soundOn())
         PlayWavResource(program_, QStringLiteral("WINS"));
 
     // A disabled button would hand its focus on to Reset or Set, which the
@@ -57,7 +57,7 @@ void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
 
     // The last move ends at the flag fall, and its line is written before the
     // box opens, so that it is neither lengthened by the box nor lost with it.
-    if (LoggingOn()) {
+    if (loggingOn()) {
         const QDateTime now = program_.platform().wallClock.now();
         // The move timed is chosen by the counts, not by the side that fell.
         const Side timed = state.LeftMoves > state.RightMoves ? Side::Right : Side::Left;
@@ -65,12 +65,12 @@ void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
             timed == Side::Right
                 ? QStringLiteral(" Game over. ") + sWinner + QStringLiteral(" wins.")
                 : QStringLiteral(" Game over. Player ") + sWinner + QStringLiteral(" won.");
-        MoveDuration(timed, now);
-        const MoveTime& move = LastMove[size_t(timed)];
-        program_.log().WriteLogLine(now, NextMoveNo(MovesOf(state, Opposite(timed))),
+        moveDuration(timed, now);
+        const MoveTime& move = lastMove_[size_t(timed)];
+        program_.log().WriteLogLine(now, nextMoveNo(movesOf(state, opposite(timed))),
                                     result + QStringLiteral("\rFor the last ") +
-                                        PlayerNameOf(state, timed) + QStringLiteral(" move "),
-                                    move.Min, move.Sec, False16);
+                                        playerNameOf(state, timed) + QStringLiteral(" move "),
+                                    move.minutes, move.seconds, False16);
     }
 
     QMessageBox box(QMessageBox::Information, QStringLiteral("Tempovar - Congratulation!"),

@@ -5,16 +5,16 @@
 #include "info/Help.h"
 #include "info/frmAbout.h"
 
-static void ShowInFront(QWidget& window) {
+static void showInFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
 }
 
 void Form1::mnuHelpGeneral_Click() {
-    ShowInFront(program_.help());
+    showInFront(program_.help());
 }
 
 void Form1::mnuHelpAbout_Click() {
-    ShowInFront(program_.about());
+    showInFront(program_.about());
 }

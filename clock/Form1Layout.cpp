@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect outer = window_->frameGeometry();
-        TileBackground(painter, QSizeF(PixelsToTwips(outer.width()), PixelsToTwips(outer.height())),
+        TileBackground(painter, QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height())),
                        tile_);
     }
 
@@ -38,40 +38,40 @@ private:
     const PictureHolder& tile_;
 };
 
-Label* MakeLabel(QWidget* parent, QRect place, const QFont& font, Qt::Alignment align,
+Label* makeLabel(QWidget* parent, QRect place, const QFont& font, Qt::Alignment align,
                  unsigned foreColor, const QString& tooltip = QString()) {
     auto* label = new Label(parent);
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(align);
-    label->setForeColor(Bgr(foreColor));
+    label->setForeColor(bgr(foreColor));
     label->setToolTip(tooltip);
     label->setAttribute(Qt::WA_TransparentForMouseEvents, tooltip.isEmpty());
     return label;
 }
 
-Label* MakeDigits(QWidget* parent, int left, int width, unsigned foreColor) {
-    Label* label = MakeLabel(parent, TwipsRect(left, 2220, width, 1455),
-                             DesignFont(QStringLiteral("Arial Narrow"), 72, true), Qt::AlignHCenter,
+Label* makeDigits(QWidget* parent, int left, int width, unsigned foreColor) {
+    Label* label = makeLabel(parent, twipsRect(left, 2220, width, 1455),
+                             designFont(QStringLiteral("Arial Narrow"), 72, true), Qt::AlignHCenter,
                              foreColor);
-    label->setBackColor(Bgr(LightGrey));
+    label->setBackColor(bgr(LightGrey));
     label->setOpaque(true);
     label->setBorder(true);
     return label;
 }
 
-Label* MakeColon(QWidget* parent, int left, unsigned foreColor) {
-    Label* label = MakeLabel(parent, TwipsRect(left, 2460, 195, 1215),
-                             DesignFont(QStringLiteral("Arial"), 48), Qt::AlignLeft, foreColor);
+Label* makeColon(QWidget* parent, int left, unsigned foreColor) {
+    Label* label = makeLabel(parent, twipsRect(left, 2460, 195, 1215),
+                             designFont(QStringLiteral("Arial"), 48), Qt::AlignLeft, foreColor);
     label->setText(QStringLiteral(":"));
-    label->setBackColor(Bgr(LightGrey));
+    label->setBackColor(bgr(LightGrey));
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
                         int width, const QString& tooltip) {
     auto* button = new CommandButton(caption, parent);
-    button->setGeometry(TwipsRect(left, 1560, width, 495));
+    button->setGeometry(twipsRect(left, 1560, width, 495));
     button->setFont(font);
     button->setToolTip(tooltip);
     // Enter clicks the focused button, as Space does.
@@ -83,12 +83,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& fo
 
 Form1::Form1(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" Tempovar"));
-    SetUpDesignWindow(this, Qt::Window);
+    setUpDesignWindow(this, Qt::Window);
 
     PictBckgr.picture = QPixmap(QStringLiteral(":/pictures/tile.jpg"));
 
     auto* surface = new TiledSurface(this, PictBckgr);
-    surface->setFixedSize(TwipsToPixels(8505), TwipsToPixels(4245));
+    surface->setFixedSize(twipsToPixels(8505), twipsToPixels(4245));
     surface->setAutoFillBackground(true);
     QPalette workspace = surface->palette();
     workspace.setColor(QPalette::Window, palette().color(QPalette::Dark));
@@ -115,73 +115,73 @@ Form1::Form1(Program& program) : program_(program) {
 
 void Form1::buildFaces(QWidget* surface) {
     // Created back to front: digits, then the colons over them, then the rest.
-    lblHoursLeft = MakeDigits(surface, 120, 735, 0xFF8080);
-    lblMinLeft = MakeDigits(surface, 1020, 1455, 0xFF0000);
-    lblSecLeft = MakeDigits(surface, 2640, 1515, 0xFF0000);
-    lblHoursRight = MakeDigits(surface, 4440, 735, 0xFF80FF);
-    lblMinRight = MakeDigits(surface, 5340, 1395, 0xC000C0);
-    lblSecRight = MakeDigits(surface, 6900, 1515, 0xC000C0);
+    lblHoursLeft = makeDigits(surface, 120, 735, 0xFF8080);
+    lblMinLeft = makeDigits(surface, 1020, 1455, 0xFF0000);
+    lblSecLeft = makeDigits(surface, 2640, 1515, 0xFF0000);
+    lblHoursRight = makeDigits(surface, 4440, 735, 0xFF80FF);
+    lblMinRight = makeDigits(surface, 5340, 1395, 0xC000C0);
+    lblSecRight = makeDigits(surface, 6900, 1515, 0xC000C0);
 
-    lblDot1 = MakeColon(surface, 780, 0xFF8080);
-    lblDot2 = MakeColon(surface, 2400, 0xFF0000);
-    lblDot3 = MakeColon(surface, 5100, 0xFF00FF);
-    lblDot4 = MakeColon(surface, 6660, 0xC000C0);
+    lblDot1 = makeColon(surface, 780, 0xFF8080);
+    lblDot2 = makeColon(surface, 2400, 0xFF0000);
+    lblDot3 = makeColon(surface, 5100, 0xFF00FF);
+    lblDot4 = makeColon(surface, 6660, 0xC000C0);
 
-    const QFont countdownFont = DesignFont(QStringLiteral("Times New Roman"), 9);
-    const QFont tenthsFont = DesignFont(QStringLiteral("Arial"), 14.25);
+    const QFont countdownFont = designFont(QStringLiteral("Times New Roman"), 9);
+    const QFont tenthsFont = designFont(QStringLiteral("Arial"), 14.25);
     const QString countdownTip = QStringLiteral("Second Tenth's Count Down");
     const QString tenthsTip = QStringLiteral("To hide this use Options Menu");
-    lblCountdown1 = MakeLabel(surface, TwipsRect(2760, 3960, 855, 255), countdownFont,
+    lblCountdown1 = makeLabel(surface, twipsRect(2760, 3960, 855, 255), countdownFont,
                               Qt::AlignLeft, LightGrey, countdownTip);
     lblCountdown1->setText(QStringLiteral("Countdown"));
-    lblDecSecLeft = MakeLabel(surface, TwipsRect(3720, 3840, 255, 375), tenthsFont,
+    lblDecSecLeft = makeLabel(surface, twipsRect(3720, 3840, 255, 375), tenthsFont,
                               Qt::AlignHCenter, LightGrey, tenthsTip);
-    lblCountdown2 = MakeLabel(surface, TwipsRect(7080, 3960, 855, 255), countdownFont,
+    lblCountdown2 = makeLabel(surface, twipsRect(7080, 3960, 855, 255), countdownFont,
                               Qt::AlignLeft, LightGrey, countdownTip);
     lblCountdown2->setText(QStringLiteral("Countdown"));
-    lblDecSecRight = MakeLabel(surface, TwipsRect(8040, 3840, 255, 375), tenthsFont,
+    lblDecSecRight = makeLabel(surface, twipsRect(8040, 3840, 255, 375), tenthsFont,
                                Qt::AlignHCenter, LightGrey, tenthsTip);
 
-    const QFont movesFont = DesignFont(QStringLiteral("Arial"), 15.75, true);
+    const QFont movesFont = designFont(QStringLiteral("Arial"), 15.75, true);
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
-    Label5 = MakeLabel(surface, TwipsRect(120, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
+    Label5 = makeLabel(surface, twipsRect(120, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
     Label5->setForeColor(highlightedText);
     Label5->setText(QStringLiteral("Moves"));
     MovesLeft =
-        MakeLabel(surface, TwipsRect(1200, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
-    Label6 = MakeLabel(surface, TwipsRect(4440, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
+        makeLabel(surface, twipsRect(1200, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
+    Label6 = makeLabel(surface, twipsRect(4440, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
     Label6->setForeColor(highlightedText);
     Label6->setText(QStringLiteral("Moves"));
     MovesRight =
-        MakeLabel(surface, TwipsRect(5520, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
+        makeLabel(surface, twipsRect(5520, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
     for (Label* moves : {MovesLeft, MovesRight}) {
-        moves->setBackColor(Bgr(0xFFC0C0));
+        moves->setBackColor(bgr(0xFFC0C0));
         moves->setOpaque(true);
     }
 
-    const QFont nameFont = DesignFont(QStringLiteral("Times New Roman"), 15.75, true, true);
+    const QFont nameFont = designFont(QStringLiteral("Times New Roman"), 15.75, true, true);
     LabelLeftName =
-        MakeLabel(surface, TwipsRect(720, 1080, 2415, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
+        makeLabel(surface, twipsRect(720, 1080, 2415, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
     LabelLeftName->setText(QStringLiteral("Left Player"));
     LabelNameRight =
-        MakeLabel(surface, TwipsRect(5280, 1080, 2655, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
+        makeLabel(surface, twipsRect(5280, 1080, 2655, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
     LabelNameRight->setText(QStringLiteral("Right Player"));
 
     // The overlays lie over every label of the faces.
-    const QFont overFont = DesignFont(QStringLiteral("Courier New"), 48, true);
+    const QFont overFont = designFont(QStringLiteral("Courier New"), 48, true);
     Label3 =
-        MakeLabel(surface, TwipsRect(75, 2115, 4140, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
+        makeLabel(surface, twipsRect(75, 2115, 4140, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
     Label3->setBackColor(palette().color(QPalette::Button));
     Label4 =
-        MakeLabel(surface, TwipsRect(4380, 2115, 4065, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
-    Label4->setBackColor(Bgr(0xFFFFFF));
+        makeLabel(surface, twipsRect(4380, 2115, 4065, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
+    Label4->setBackColor(bgr(0xFFFFFF));
     for (Label* overlay : {Label3, Label4})
         overlay->setBorder(true);
 
     side(Side::Left).face = {lblHoursLeft,  lblDot1,       lblMinLeft, lblDot2,      lblSecLeft,
-                             lblDecSecLeft, lblCountdown1, Label3,     Bgr(0xFF0000)};
+                             lblDecSecLeft, lblCountdown1, Label3,     bgr(0xFF0000)};
     side(Side::Right).face = {lblHoursRight,  lblDot3,       lblMinRight, lblDot4,      lblSecRight,
-                              lblDecSecRight, lblCountdown2, Label4,      Bgr(0xC000C0)};
+                              lblDecSecRight, lblCountdown2, Label4,      bgr(0xC000C0)};
     side(Side::Left).moves = MovesLeft;
     side(Side::Right).moves = MovesRight;
     side(Side::Left).name = LabelLeftName;
@@ -189,17 +189,17 @@ void Form1::buildFaces(QWidget* surface) {
 }
 
 void Form1::buildButtons(QWidget* surface) {
-    const QFont captionFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
-    const QFont arrowFont = DesignFont(QStringLiteral("DejaVu Sans"), 24);
-    CommSet = MakeButton(surface, QStringLiteral("&Set"), captionFont, 240, 615,
+    const QFont captionFont = designFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont arrowFont = designFont(QStringLiteral("DejaVu Sans"), 24);
+    CommSet = makeButton(surface, QStringLiteral("&Set"), captionFont, 240, 615,
                          QStringLiteral("Set Time"));
-    Command2 = MakeButton(surface, QString(QChar(0x21E8)), arrowFont, 2220, 855,
+    Command2 = makeButton(surface, QString(QChar(0x21E8)), arrowFont, 2220, 855,
                           QStringLiteral("Clock Push Left Button. Press it also to start."));
-    CommPause = MakeButton(surface, QStringLiteral("&Pause"), captionFont, 3600, 1335,
+    CommPause = makeButton(surface, QStringLiteral("&Pause"), captionFont, 3600, 1335,
                            QStringLiteral("Click on any button with arrow to resume"));
-    Command1 = MakeButton(surface, QString(QChar(0x21E6)), arrowFont, 5460, 855,
+    Command1 = makeButton(surface, QString(QChar(0x21E6)), arrowFont, 5460, 855,
                           QStringLiteral("Clock Push Right Button. Press it also to start."));
-    CommReset = MakeButton(surface, QStringLiteral("&Reset"), captionFont, 7680, 735,
+    CommReset = makeButton(surface, QStringLiteral("&Reset"), captionFont, 7680, 735,
                            QStringLiteral("Reset to defaults"));
     setTabOrder(CommSet, Command2);
     setTabOrder(Command2, Command1);

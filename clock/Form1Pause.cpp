@@ -22,14 +22,14 @@ void Form1::CommPause_Click() {
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
     const QDateTime now = program_.platform().wallClock.now();
     const Side running = Timer1->isActive() ? Side::Left : Side::Right;
-    if (FlagFallDue(running, nowMs))
+    if (flagFallDue(running, nowMs))
         return;
 
     // The current move's earlier pauses are kept: every pause comes off its time.
     state.GameStarted = False16;
     state.FirstMovePending = False16;
 
-    const Side other = Opposite(running);
+    const Side other = opposite(running);
     side(running).startButton->setEnabled(true);
     side(other).startButton->setEnabled(false);
     side(running).startButton->setFocus();
@@ -37,7 +37,7 @@ void Form1::CommPause_Click() {
     side(other).startItem->setEnabled(false);
 
     PauseStart = now;
-    if (LoggingOn()) {
+    if (loggingOn()) {
         PauseMoveNo = std::max(state.LeftMoves, state.RightMoves);
         program_.log().WriteLogLine(PauseStart, PauseMoveNo, QStringLiteral(" Game paused "), 0, 0,
                                     True16);
@@ -49,6 +49,6 @@ void Form1::CommPause_Click() {
     mnuGamePause->setEnabled(false);
     state.GamePaused = True16;
 
-    if (SoundOn())
+    if (soundOn())
         PlayWavResource(program_, QStringLiteral("ZEITNOT"));
 }

@@ -14,18 +14,18 @@
 namespace {
 
 // The cue of a push is named after the side whose countdown it starts.
-QString PushCueName(Side started) {
+QString pushCueName(Side started) {
     return started == Side::Left ? QStringLiteral("LEFT") : QStringLiteral("RIGHT");
 }
 
 } // namespace
 
 void Form1::Command1_Click() {
-    Push(Side::Right);
+    push(Side::Right);
 }
 
 void Form1::Command2_Click() {
-    Push(Side::Left);
+    push(Side::Left);
 }
 
 void Form1::mnuGameLeft_Click() {
@@ -42,7 +42,7 @@ void Form1::BeginPush() {
         // The first move has ended: the settings stay locked for this game.
         mnuPref->setEnabled(false);
         CommSet->setEnabled(false);
-        PushTime[size_t(Side::Right)] = StartTime;
+        pushTime_[size_t(Side::Right)] = StartTime;
         state.FirstMovePending = False16;
     }
     if (!CommPause->isEnabled()) {
@@ -51,10 +51,10 @@ void Form1::BeginPush() {
     }
 }
 
-void Form1::Push(Side pusher) {
+void Form1::push(Side pusher) {
     GameState& state = program_.state();
-    const Side started = Opposite(pusher);
-    qint16& moves = MovesOf(state, pusher);
+    const Side started = opposite(pusher);
+    qint16& moves = movesOf(state, pusher);
     // The push's moment on both clocks, read before any work: the countdowns
     // change hands then, however long the log write below takes. The wall
     // clock comes first, so that its stamp is never later than the moment the
@@ -64,7 +64,7 @@ void Form1::Push(Side pusher) {
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
 
     // Time that ran out before the push is not saved by it.
-    if (FlagFallDue(pusher, nowMs))
+    if (flagFallDue(pusher, nowMs))
         return;
 
     BeginPush();
@@ -72,27 +72,27 @@ void Form1::Push(Side pusher) {
         // A count at its 16-bit limit stays there; the push goes on.
         if (moves < std::numeric_limits<qint16>::max())
             ++moves;
-        if (LoggingOn()) {
-            MoveDuration(pusher, now);
-            const MoveTime& move = LastMove[size_t(pusher)];
+        if (loggingOn()) {
+            moveDuration(pusher, now);
+            const MoveTime& move = lastMove_[size_t(pusher)];
             program_.log().WriteLogLine(now, moves,
-                                        QStringLiteral(" ") + PlayerNameOf(state, pusher) +
+                                        QStringLiteral(" ") + playerNameOf(state, pusher) +
                                             QStringLiteral(" moves "),
-                                        move.Min, move.Sec, False16);
-            PushTime[size_t(pusher)] = now;
+                                        move.minutes, move.seconds, False16);
+            pushTime_[size_t(pusher)] = now;
         }
     } else if (state.GamePaused) {
         PauseDuration(state.GamePaused, now);
-        if (LoggingOn())
+        if (loggingOn())
             program_.log().WriteLogLine(now, moves, QStringLiteral(" Game resumed "), 0, 0, True16);
         state.GamePaused = False16;
     } else {
         StartTime = now;
-        PushTime[size_t(pusher)] = StartTime;
+        pushTime_[size_t(pusher)] = StartTime;
         // Pauses of an earlier game belong to no move of this one.
         pausedSecs_ = 0;
         state.FirstMovePending = True16;
-        if (LoggingOn())
+        if (loggingOn())
             program_.log().WriteLogLine(now, 0, QStringLiteral(" Game started "), 0, 0, True16);
         state.GamePaused = False16;
     }
@@ -109,6 +109,6 @@ void Form1::Push(Side pusher) {
     side(pusher).startButton->setFocus();
     state.GameStarted = True16;
 
-    if (SoundOn() && TenthsOf(state, pusher) > qint32(state.ZeitnotLimit))
-        PlayWavResource(program_, PushCueName(started));
+    if (soundOn() && tenthsOf(state, pusher) > qint32(state.ZeitnotLimit))
+        PlayWavResource(program_, pushCueName(started));
 }

@@ -3,10 +3,10 @@
 // agrees with the stamps of the lines around it.
 #include "clock/Form1.h"
 
-void Form1::MoveDuration(Side player, const QDateTime& moveEnd) {
+void Form1::moveDuration(Side player, const QDateTime& moveEnd) {
     // The opponent's last push started this player's move.
-    LastMove[size_t(player)] =
-        MoveTimeBetween(PushTime[size_t(Opposite(player))], moveEnd, pausedSecs_);
+    lastMove_[size_t(player)] =
+        moveTimeBetween(pushTime_[size_t(opposite(player))], moveEnd, pausedSecs_);
     pausedSecs_ = 0;
 }
 

@@ -20,7 +20,7 @@ qint64 stampSecondsBetween(const QDateTime& from, const QDateTime& to) {
     return std::max<qint64>(0, wholeSecond(to) - wholeSecond(from));
 }
 
-MoveTime MoveTimeBetween(const QDateTime& from, const QDateTime& to, qint64 pausedSecs) {
+MoveTime moveTimeBetween(const QDateTime& from, const QDateTime& to, qint64 pausedSecs) {
     const qint64 seconds = std::max<qint64>(0, stampSecondsBetween(from, to) - pausedSecs);
     return {qint32(std::min<qint64>(seconds / 60, std::numeric_limits<qint32>::max())),
             qint32(seconds % 60)};

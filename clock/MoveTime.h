@@ -5,8 +5,8 @@
 // A duration as the game log writes it: whole minutes (hours included) and
 // the seconds beyond them.
 struct MoveTime {
-    qint32 Min = 0;
-    qint32 Sec = 0;
+    qint32 minutes = 0;
+    qint32 seconds = 0;
 };
 
 // The whole seconds from one wall-clock reading to a later one as the game
@@ -17,4 +17,4 @@ qint64 stampSecondsBetween(const QDateTime& from, const QDateTime& to);
 
 // The time from one reading to a later one, less `pausedSecs`, in whole
 // seconds as above; never negative.
-MoveTime MoveTimeBetween(const QDateTime& from, const QDateTime& to, qint64 pausedSecs);
+MoveTime moveTimeBetween(const QDateTime& from, const QDateTime& to, qint64 pausedSecs);

@@ -19,8 +19,8 @@
 namespace {
 
 // A field that holds no 16-bit number counts as 0.
-qint16 TimeFieldValue(const QString& text) {
-    return FieldValue(text).value_or(0);
+qint16 timeFieldValue(const QString& text) {
+    return fieldValue(text).value_or(0);
 }
 
 struct TimeSetting {
@@ -35,7 +35,7 @@ constexpr qint32 LongestTenths = 600 * (60 * 9 + 59);
 // A time below zero counts as none, so that its flag falls at once; a time
 // beyond what a face can show counts as the longest it can. A field that its
 // label cannot show (a minus sign, too many digits) shows as the time counted.
-qint32 SettingTenths(TimeSetting& time) {
+qint32 settingTenths(TimeSetting& time) {
     const qint32 tenths = 600 * (60 * qint32(time.hours) + qint32(time.minutes));
     const qint32 counted = std::clamp(tenths, 0, LongestTenths);
     if (counted != tenths || time.hours < 0 || time.hours > 9 || time.minutes < 0 ||
@@ -44,7 +44,7 @@ qint32 SettingTenths(TimeSetting& time) {
     return counted;
 }
 
-void ShowInitialFace(const ClockFace& face, const TimeSetting& time) {
+void showInitialFace(const ClockFace& face, const TimeSetting& time) {
     face.colon1->setVisible(true);
     face.hours->setVisible(true);
     face.hours->setText(QString::number(time.hours));
@@ -52,7 +52,7 @@ void ShowInitialFace(const ClockFace& face, const TimeSetting& time) {
     face.seconds->setText(QStringLiteral("00"));
     for (Label* digits : {face.minutes, face.seconds}) {
         digits->setForeColor(face.digitColor);
-        digits->setBackColor(Bgr(0xE0E0E0));
+        digits->setBackColor(bgr(0xE0E0E0));
     }
     face.colon2->setForeColor(face.digitColor);
 }
@@ -73,22 +73,22 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
     state.GamePaused = False16;
 
     // The first read of a field creates the dialog, hidden, with its Load run.
-    TimeSetting left{TimeFieldValue(program.dialog().Combo1->currentText()),
-                     TimeFieldValue(program.dialog().Text2->text())};
-    TimeSetting right{TimeFieldValue(program.dialog().Combo2->currentText()),
-                      TimeFieldValue(program.dialog().Text4->text())};
+    TimeSetting left{timeFieldValue(program.dialog().Combo1->currentText()),
+                     timeFieldValue(program.dialog().Text2->text())};
+    TimeSetting right{timeFieldValue(program.dialog().Combo2->currentText()),
+                      timeFieldValue(program.dialog().Text4->text())};
     for (TimeSetting* time : {&left, &right})
         if (time->hours == 0 && time->minutes == 0)
             time->minutes = 5;
 
-    state.LeftTenths = SettingTenths(left);
-    state.RightTenths = SettingTenths(right);
+    state.LeftTenths = settingTenths(left);
+    state.RightTenths = settingTenths(right);
     state.ZeitnotLimit = (state.LeftTenths < 6000 || state.RightTenths < 6000) ? 600 : 1800;
 
-    ShowInitialFace(form.side(Side::Left).face, left);
+    showInitialFace(form.side(Side::Left).face, left);
     form.lblDecSecLeft->setText(QStringLiteral("0"));
     form.lblDecSecRight->setText(QStringLiteral("0"));
-    ShowInitialFace(form.side(Side::Right).face, right);
+    showInitialFace(form.side(Side::Right).face, right);
 
     form.mnuGameLeft->setEnabled(true);
     form.mnuGameRight->setEnabled(true);

@@ -12,7 +12,7 @@ class QTimer;
 // Left or right, after the halves of the main window.
 enum class Side { Left = 0, Right = 1 };
 
-constexpr Side Opposite(Side side) {
+constexpr Side opposite(Side side) {
     return side == Side::Left ? Side::Right : Side::Left;
 }
 

@@ -21,7 +21,7 @@ struct TileGrid {
 
 // Outer size over the tile size, plus one, rounded half to even: the grid
 // always reaches past the right and bottom edges of the client area.
-TileGrid TileGridFor(QSizeF formOuterTwips, QSizeF tileOuterTwips);
+TileGrid tileGridFor(QSizeF formOuterTwips, QSizeF tileOuterTwips);
 
 // Covers the window's client area with the holder's picture, column by column.
 void TileBackground(QPainter& painter, QSizeF formOuterTwips, const PictureHolder& tile);

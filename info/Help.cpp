@@ -8,7 +8,7 @@
 
 void Help::Form_Activate() {
     QPalette colored = palette();
-    colored.setColor(QPalette::Window, RandomColor(program_.random()));
+    colored.setColor(QPalette::Window, randomColor(program_.random()));
     setPalette(colored);
     repaint();
 }

@@ -8,7 +8,7 @@ QString ProductSiteUrl() {
     return QStringLiteral(TEMPOVAR_SITE_URL);
 }
 
-static QCursor LinkCursor() {
+static QCursor linkCursor() {
     // The fingertip of the hand picture.
     return QCursor(QPixmap(QStringLiteral(":/cursors/link.png")), 12, 1);
 }
@@ -16,14 +16,14 @@ static QCursor LinkCursor() {
 LinkLabel::LinkLabel(QWidget* parent, Browser& browser, CursorFrom cursorFrom)
     : Label(parent, ProductSiteUrl()), browser_(browser) {
     if (cursorFrom == CursorFrom::Creation)
-        setCursor(LinkCursor());
+        setCursor(linkCursor());
     else
         setMouseTracking(true);
 }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
     if (!testAttribute(Qt::WA_SetCursor))
-        setCursor(LinkCursor());
+        setCursor(linkCursor());
     Label::mouseMoveEvent(event);
 }
 

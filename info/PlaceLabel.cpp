@@ -2,7 +2,7 @@
 
 #include "app/Label.h"
 
-void PlaceLabel(Label& label, QRect place, const QFont& font, const QColor& foreColor,
+void placeLabel(Label& label, QRect place, const QFont& font, const QColor& foreColor,
                 const QColor& backColor, Qt::Alignment align) {
     label.setGeometry(place);
     label.setFont(font);

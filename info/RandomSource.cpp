@@ -9,13 +9,13 @@ float RandomSource::next() {
     return float(state_ >> 40) / float(1 << 24);
 }
 
-static int Component(float value) {
+static int component(float value) {
     return int(std::floor(double(value) * 255.0));
 }
 
-QColor RandomColor(RandomSource& random) {
-    const int red = Component(random.next());
-    const int green = Component(random.next());
-    const int blue = Component(random.next());
+QColor randomColor(RandomSource& random) {
+    const int red = component(random.next());
+    const int green = component(random.next());
+    const int blue = component(random.next());
     return QColor(red, green, blue);
 }

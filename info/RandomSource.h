@@ -15,4 +15,4 @@ private:
 };
 
 // Red, green and blue from three draws in this order; no component reaches 255.
-QColor RandomColor(RandomSource& random);
+QColor randomColor(RandomSource& random);

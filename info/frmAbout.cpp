@@ -23,27 +23,27 @@ constexpr qint16 TicksPerRepaint = 10;
 
 } // namespace
 
-QString VersionText(qint16 major, qint16 minor, qint16 revision) {
+QString versionText(qint16 major, qint16 minor, qint16 revision) {
     return QStringLiteral("V. %1.%2.%3 May 2002").arg(major).arg(minor).arg(revision);
 }
 
 void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("About ") + QCoreApplication::applicationName());
     lblVersion->setText(
-        VersionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
+        versionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
     RefreshCountdown = TicksPerRepaint;
 }
 
 void frmAbout::TimerAbout_Timer() {
     RandomSource& random = program_.random();
-    const QColor color = RandomColor(random);
+    const QColor color = randomColor(random);
     // The scale is read anew on every tick, as the window's size is.
-    const float scaleWidth = float(PixelsToTwips(Surface->width()) / UnitTwipsX);
-    const float scaleHeight = float(PixelsToTwips(Surface->height()) / UnitTwipsY);
+    const float scaleWidth = float(pixelsToTwips(dotSurface->width()) / UnitTwipsX);
+    const float scaleHeight = float(pixelsToTwips(dotSurface->height()) / UnitTwipsY);
     const float x = random.next() * scaleWidth;
     const float y = random.next() * scaleHeight;
-    Surface->drawDot(QPoint(TwipsToPixels(x * UnitTwipsX), TwipsToPixels(y * UnitTwipsY)), color,
-                     DrawWidth);
+    dotSurface->drawDot(QPoint(twipsToPixels(x * UnitTwipsX), twipsToPixels(y * UnitTwipsY)), color,
+                        DrawWidth);
 
     --RefreshCountdown;
     if (RefreshCountdown == 0) {

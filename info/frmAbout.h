@@ -13,7 +13,7 @@ class QPushButton;
 class QTimer;
 
 // "V. major.minor.revision May 2002": the date stays fixed.
-QString VersionText(qint16 major, qint16 minor, qint16 revision);
+QString versionText(qint16 major, qint16 minor, qint16 revision);
 
 // The About window: title, version, acknowledgements and the site's link,
 // with a dot of a random colour added every half second.
@@ -40,7 +40,7 @@ public:
     LinkLabel* Label8 = nullptr;
     QTimer* TimerAbout = nullptr;
     // The layer the dots are drawn on; it keeps none of them.
-    DotSurface* Surface = nullptr;
+    DotSurface* dotSurface = nullptr;
 
     // Ticks left before the controls are drawn afresh over the dots.
     qint16 RefreshCountdown = 0;

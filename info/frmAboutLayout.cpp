@@ -17,13 +17,13 @@
 #include <QTimer>
 
 frmAbout::frmAbout(Program& program) : program_(program) {
-    SetUpDesignWindow(this, Qt::Dialog);
+    setUpDesignWindow(this, Qt::Dialog);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    setFixedSize(TwipsRect(0, 0, 5820, 3780).size());
+    setFixedSize(twipsRect(0, 0, 5820, 3780).size());
     // Not centred: the window opens at its own place on the screen.
-    PlaceWindow(*this, WindowPlace::clientAt(2340, 1935));
+    placeWindow(*this, WindowPlace::clientAt(2340, 1935));
     buildControls();
     Form_Load();
 }
@@ -32,35 +32,35 @@ void frmAbout::buildControls() {
     const QColor buttonText = palette().color(QPalette::ButtonText);
     const QColor buttonFace = palette().color(QPalette::Button);
     Label1 = new Label(this, QStringLiteral("Tempovar"));
-    PlaceLabel(*Label1, TwipsRect(840, 120, 3015, 855),
-               DesignFont(QStringLiteral("Times New Roman"), 12, true), buttonText, buttonFace);
+    placeLabel(*Label1, twipsRect(840, 120, 3015, 855),
+               designFont(QStringLiteral("Times New Roman"), 12, true), buttonText, buttonFace);
     lblVersion = new Label(this);
-    PlaceLabel(*lblVersion, TwipsRect(4200, 240, 1125, 585),
-               DesignFont(QStringLiteral("Courier New"), 9, true), buttonText, buttonFace,
+    placeLabel(*lblVersion, twipsRect(4200, 240, 1125, 585),
+               designFont(QStringLiteral("Courier New"), 9, true), buttonText, buttonFace,
                Qt::AlignHCenter);
     lblVersion->setOpaque(false);
     lblVersion->setBorder(true);
     lblDescription = new Label(this, QStringLiteral("Thanks to the players who tried this clock "
                                                     "at the board and helped it along with their "
                                                     "ideas and bug reports."));
-    PlaceLabel(*lblDescription, TwipsRect(720, 1080, 4725, 1275),
-               DesignFont(QStringLiteral("Times New Roman"), 9.75, true, true), Bgr(0x8080FF),
+    placeLabel(*lblDescription, twipsRect(720, 1080, 4725, 1275),
+               designFont(QStringLiteral("Times New Roman"), 9.75, true, true), bgr(0x8080FF),
                buttonFace);
-    const QRect line = TwipsRect(105, 2400, 5654 - 105, 0);
+    const QRect line = twipsRect(105, 2400, 5654 - 105, 0);
     Line1[0] = new InvertLine(this, line.topLeft(), line.width(), 2);
     Label2 = new Label(this, QStringLiteral("Official site and download:  "));
-    PlaceLabel(*Label2, TwipsRect(240, 3360, 2175, 255),
-               DesignFont(QStringLiteral("Times New Roman"), 9, true), Bgr(0x808080), buttonFace);
+    placeLabel(*Label2, twipsRect(240, 3360, 2175, 255),
+               designFont(QStringLiteral("Times New Roman"), 9, true), bgr(0x808080), buttonFace);
     Label8 = new LinkLabel(this, program_.platform().browser, LinkLabel::CursorFrom::FirstMove);
-    PlaceLabel(*Label8, TwipsRect(2520, 3360, 2535, 255),
-               DesignFont(QStringLiteral("Arial"), 8.25, true, false, true), Bgr(0xFF0000),
+    placeLabel(*Label8, twipsRect(2520, 3360, 2535, 255),
+               designFont(QStringLiteral("Arial"), 8.25, true, false, true), bgr(0xFF0000),
                buttonFace, Qt::AlignHCenter);
     Label8->setOpaque(false);
     // An address is one word: never broken at its slashes.
     Label8->setWordWrap(false);
 
     // Over the labels and the line, under the controls with windows of their own.
-    Surface = new DotSurface(this);
+    dotSurface = new DotSurface(this);
 
     const QPixmap icon = windowIcon().pixmap(32, 32);
     picIcon = new QLabel(this);
@@ -68,12 +68,12 @@ void frmAbout::buildControls() {
     picIcon->setLineWidth(2);
     picIcon->setPixmap(icon);
     picIcon->setFocusPolicy(Qt::StrongFocus);
-    picIcon->move(TwipsRect(120, 240, 540, 540).topLeft());
+    picIcon->move(twipsRect(120, 240, 540, 540).topLeft());
     picIcon->resize(picIcon->sizeHint());
 
     cmdOK = new CommandButton(QStringLiteral("&OK"), this);
-    cmdOK->setGeometry(TwipsRect(5040, 2640, 660, 825));
-    cmdOK->setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
+    cmdOK->setGeometry(twipsRect(5040, 2640, 660, 825));
+    cmdOK->setFont(designFont(QStringLiteral("Arial"), 9.75, true));
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();

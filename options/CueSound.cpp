@@ -10,7 +10,7 @@ CueSound::CueSound() : player_(new CuePlayer) {
     for (const char* name : {"LEFT", "RIGHT", "ZEITNOT", "WINS"}) {
         QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
         WaveImage cue =
-            ReadWaveImage(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            readWaveImage(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
         if (cue.fault.isEmpty())
             cues_.insert(QLatin1String(name), cue);
         else

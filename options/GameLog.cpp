@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 
-QString LogFileName(const QDate& date) {
+QString logFileName(const QDate& date) {
     return QStringLiteral("vemk%1%2.txt").arg(date.month()).arg(date.day());
 }
 
-QString GeneralDateText(const QDateTime& when, const QLocale& locale,
+QString generalDateText(const QDateTime& when, const QLocale& locale,
                         const QString& shortDateFormat, const QString& longTimeFormat) {
     const QString date = locale.toString(when.date(), shortDateFormat);
     const QTime t = when.time();
@@ -18,7 +18,7 @@ QString GeneralDateText(const QDateTime& when, const QLocale& locale,
     return date + QLatin1Char(' ') + locale.toString(when.time(), longTimeFormat);
 }
 
-QString TimeFormatWithoutZone(const QString& format) {
+QString timeFormatWithoutZone(const QString& format) {
     // Drop every unquoted run of 't' (the zone name) with what only frames it:
     // the blanks and a comma before it, and brackets around it.
     const auto chopBlanks = [](QString& text) {
@@ -52,20 +52,20 @@ QString TimeFormatWithoutZone(const QString& format) {
     return out.trimmed();
 }
 
-QString LongTimeFormatWithoutZone(const QLocale& locale) {
-    return TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+QString longTimeFormatWithoutZone(const QLocale& locale) {
+    return timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
 }
 
-QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
-    return GeneralDateText(when, locale, locale.dateFormat(QLocale::ShortFormat),
-                           LongTimeFormatWithoutZone(locale));
+QString generalDateText(const QDateTime& when, const QLocale& locale) {
+    return generalDateText(when, locale, locale.dateFormat(QLocale::ShortFormat),
+                           longTimeFormatWithoutZone(locale));
 }
 
 GameLog::GameLog(const WallClock& clock, QString directory, QLocale locale)
     : clock_(clock), directory_(std::move(directory)), locale_(std::move(locale)) {}
 
 QString GameLog::currentFilePath() const {
-    const QString name = LogFileName(clock_.now().date());
+    const QString name = logFileName(clock_.now().date());
     return directory_.isEmpty() ? name : QDir(directory_).filePath(name);
 }
 
@@ -73,12 +73,12 @@ void GameLog::WriteLogHeader() {
     // Appended, never emptied: a day's earlier games (and another date's that
     // share the name) stay in the file.
     append(QStringLiteral("Welcome to Tempovar by Brenwick!\r\n") + QStringLiteral("It is ") +
-           GeneralDateText(clock_.now(), locale_) + QStringLiteral(" now\r\n"));
+           generalDateText(clock_.now(), locale_) + QStringLiteral(" now\r\n"));
 }
 
 void GameLog::WriteLogLine(const QDateTime& dWhen, qint16 iMoveNo, const QString& sText,
                            qint32 vMinutes, qint32 vSeconds, qint16 bEventLine) {
-    const QString stamp = GeneralDateText(dWhen, locale_).right(8);
+    const QString stamp = generalDateText(dWhen, locale_).right(8);
     const QString tail = bEventLine != 0
                              ? QStringLiteral(" ")
                              : QStringLiteral("%1:%2 elapsed").arg(vMinutes).arg(vSeconds);

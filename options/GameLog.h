@@ -9,17 +9,17 @@ class WallClock;
 
 // "vemk" + month + day + ".txt", no leading zeros: 25 January and 5 December
 // share vemk125.txt.
-QString LogFileName(const QDate& date);
+QString logFileName(const QDate& date);
 
 // The general date text: the short date, a blank and the time of day with
 // seconds; the date alone at exactly midnight.
-QString GeneralDateText(const QDateTime& when, const QLocale& locale,
+QString generalDateText(const QDateTime& when, const QLocale& locale,
                         const QString& shortDateFormat, const QString& longTimeFormat);
-QString GeneralDateText(const QDateTime& when, const QLocale& locale);
+QString generalDateText(const QDateTime& when, const QLocale& locale);
 // A time format without its time-zone name and the brackets or separator
 // that set the name off; the locale's long time format taken that way.
-QString TimeFormatWithoutZone(const QString& format);
-QString LongTimeFormatWithoutZone(const QLocale& locale);
+QString timeFormatWithoutZone(const QString& format);
+QString longTimeFormatWithoutZone(const QLocale& locale);
 
 // The day's game log: a plain text file in the given folder, opened, appended
 // to and closed for every entry. A failed write is reported on standard error

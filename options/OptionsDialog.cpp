@@ -27,7 +27,7 @@ void OptionsDialog::CheckToLog_Click() {
     if (CheckToLog->isChecked()) {
         FrameGameOpt->show();
         txtLogFilePath->show();
-        OptLogFileName = LogFileName(program_.platform().wallClock.now().date());
+        OptLogFileName = logFileName(program_.platform().wallClock.now().date());
         txtLogFilePath->setText(OptLogFileName);
         setOuterHeight(2490);
     } else {
@@ -70,5 +70,5 @@ void OptionsDialog::setOuterHeight(int twips) {
     // client height. A tall title bar never cuts off a shown control.
     const int frame = std::max(0, frameGeometry().height() - height());
     const int controlsBottom = childrenRect().bottom() + 1;
-    setFixedHeight(std::max(TwipsToPixels(twips) - frame, controlsBottom));
+    setFixedHeight(std::max(twipsToPixels(twips) - frame, controlsBottom));
 }

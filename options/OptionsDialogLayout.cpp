@@ -14,10 +14,10 @@
 
 namespace {
 
-QCheckBox* MakeSwitch(QWidget* parent, const QString& caption, QRect place, const QString& tip) {
+QCheckBox* makeSwitch(QWidget* parent, const QString& caption, QRect place, const QString& tip) {
     auto* box = new CheckBox(caption, parent);
     box->setGeometry(place);
-    box->setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
+    box->setFont(designFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
     box->setToolTip(tip);
     return box;
 }
@@ -26,46 +26,46 @@ QCheckBox* MakeSwitch(QWidget* parent, const QString& caption, QRect place, cons
 
 OptionsDialog::OptionsDialog(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral("Game Options"));
-    SetUpDesignWindow(this, Qt::Dialog);
-    setFixedSize(TwipsToPixels(3180), TwipsToPixels(1440));
+    setUpDesignWindow(this, Qt::Dialog);
+    setFixedSize(twipsToPixels(3180), twipsToPixels(1440));
     // Its own place on the screen; a dialog would otherwise open centred.
-    PlaceWindow(*this, WindowPlace::frameAt(2760, 3750));
+    placeWindow(*this, WindowPlace::frameAt(2760, 3750));
     buildControls();
     connectHandlers();
 }
 
 void OptionsDialog::buildControls() {
-    const QFont frameFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont frameFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
     // The frames only draw a border around the controls that lie over them.
     Frame1 = new QGroupBox(this);
-    Frame1->setGeometry(TwipsRect(120, 0, 2175, 1335));
+    Frame1->setGeometry(twipsRect(120, 0, 2175, 1335));
     Frame1->setFont(frameFont);
     FrameGameOpt = new QGroupBox(QStringLiteral("The name of the log file for this game:"), this);
-    FrameGameOpt->setGeometry(TwipsRect(120, 1440, 3015, 615));
+    FrameGameOpt->setGeometry(twipsRect(120, 1440, 3015, 615));
     FrameGameOpt->setFont(frameFont);
 
     CloseButton = new CommandButton(QStringLiteral("&Close"), this);
-    CloseButton->setGeometry(TwipsRect(2400, 420, 675, 615));
-    CloseButton->setFont(DesignFont(QStringLiteral("Times New Roman"), 9.75, true));
+    CloseButton->setGeometry(twipsRect(2400, 420, 675, 615));
+    CloseButton->setFont(designFont(QStringLiteral("Times New Roman"), 9.75, true));
     // Neither a default nor an auto-default button: a dialog would otherwise
     // draw it as the default while a check box has the focus.
     CloseButton->setAutoDefault(false);
     CheckToMute =
-        MakeSwitch(this, QStringLiteral("&Sound Disabled"), TwipsRect(240, 450, 1935, 435),
+        makeSwitch(this, QStringLiteral("&Sound Disabled"), twipsRect(240, 450, 1935, 435),
                    QStringLiteral("Check the box to disable sound"));
     CheckToLog =
-        MakeSwitch(this, QStringLiteral("&Logging Enabled"), TwipsRect(240, 840, 1995, 375),
+        makeSwitch(this, QStringLiteral("&Logging Enabled"), twipsRect(240, 840, 1995, 375),
                    QStringLiteral("Check the box to enable logging"));
     txtLogFilePath = new QLineEdit(this);
-    txtLogFilePath->setGeometry(TwipsRect(240, 1680, 2775, 315));
+    txtLogFilePath->setGeometry(twipsRect(240, 1680, 2775, 315));
     txtLogFilePath->setFont(frameFont);
     txtLogFilePath->setReadOnly(true);
     QPalette grey = txtLogFilePath->palette();
-    grey.setColor(QPalette::Base, Bgr(0xE0E0E0));
+    grey.setColor(QPalette::Base, bgr(0xE0E0E0));
     txtLogFilePath->setPalette(grey);
     txtLogFilePath->hide();
-    CheckToHide = MakeSwitch(this, QStringLiteral("&Hide countdown"),
-                             TwipsRect(240, 120, 1935, 375), QString());
+    CheckToHide = makeSwitch(this, QStringLiteral("&Hide countdown"),
+                             twipsRect(240, 120, 1935, 375), QString());
 
     setTabOrder(CloseButton, CheckToMute);
     setTabOrder(CheckToMute, CheckToLog);

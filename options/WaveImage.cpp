@@ -4,15 +4,15 @@
 
 namespace {
 
-quint16 U16(const QByteArray& bytes, qsizetype at) {
+quint16 u16(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-quint32 U32(const QByteArray& bytes, qsizetype at) {
+quint32 u32(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-WaveImage Fault(const QString& why) {
+WaveImage faultyImage(const QString& why) {
     WaveImage wave;
     wave.fault = why;
     return wave;
@@ -20,12 +20,12 @@ WaveImage Fault(const QString& why) {
 
 } // namespace
 
-WaveImage ReadWaveImage(const QByteArray& image) {
+WaveImage readWaveImage(const QByteArray& image) {
     if (image.size() < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE")
-        return Fault(QStringLiteral("not a RIFF/WAVE image"));
-    const qsizetype end = 8 + qsizetype(U32(image, 4));
+        return faultyImage(QStringLiteral("not a RIFF/WAVE image"));
+    const qsizetype end = 8 + qsizetype(u32(image, 4));
     if (end > image.size())
-        return Fault(QStringLiteral("the image is cut short"));
+        return faultyImage(QStringLiteral("the image is cut short"));
 
     QByteArray fmt;
     QByteArray samples;
@@ -33,9 +33,10 @@ WaveImage ReadWaveImage(const QByteArray& image) {
     // Chunks follow one another, each padded to an even length.
     for (qsizetype at = 12; at + 8 <= end;) {
         const QByteArray id = image.mid(at, 4);
-        const qsizetype size = U32(image, at + 4);
+        const qsizetype size = u32(image, at + 4);
         if (size > end - at - 8)
-            return Fault(QStringLiteral("chunk \"%1\" runs past the end").arg(QLatin1String(id)));
+            return faultyImage(
+                QStringLiteral("chunk \"%1\" runs past the end").arg(QLatin1String(id)));
         if (id == "fmt ") {
             fmt = image.mid(at + 8, size);
         } else if (id == "data") {
@@ -45,16 +46,16 @@ WaveImage ReadWaveImage(const QByteArray& image) {
         at += 8 + size + (size & 1);
     }
     if (fmt.size() < 16 || !hasSamples)
-        return Fault(QStringLiteral("no format or no data chunk"));
+        return faultyImage(QStringLiteral("no format or no data chunk"));
 
-    const quint16 tag = U16(fmt, 0);
-    const quint16 channels = U16(fmt, 2);
-    const quint32 rate = U32(fmt, 4);
-    const quint16 bits = U16(fmt, 14);
+    const quint16 tag = u16(fmt, 0);
+    const quint16 channels = u16(fmt, 2);
+    const quint32 rate = u32(fmt, 4);
+    const quint16 bits = u16(fmt, 14);
     if (tag != 1 || (bits != 8 && bits != 16))
-        return Fault(QStringLiteral("not 8- or 16-bit PCM"));
+        return faultyImage(QStringLiteral("not 8- or 16-bit PCM"));
     if (channels == 0 || rate == 0 || rate > 384000)
-        return Fault(QStringLiteral("%1 channels at %2 Hz").arg(channels).arg(rate));
+        return faultyImage(QStringLiteral("%1 channels at %2 Hz").arg(channels).arg(rate));
 
     WaveImage wave;
     wave.format.setSampleRate(int(rate));

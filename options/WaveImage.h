@@ -13,4 +13,4 @@ struct WaveImage {
 
 // Reads 8-bit unsigned or 16-bit signed PCM; chunks other than the format
 // and the samples (metadata lists, for one) are passed over.
-WaveImage ReadWaveImage(const QByteArray& image);
+WaveImage readWaveImage(const QByteArray& image);

@@ -12,12 +12,12 @@
 #include <QTimer>
 
 void Dialog::TxtBxLeftPlNam_Change() {
-    ShowPlayerName(Frame2[1], TxtBxLeftPlNam->text());
+    showPlayerName(Frame2[1], TxtBxLeftPlNam->text());
     program_.state().LeftPlayerName = TxtBxLeftPlNam->text();
 }
 
 void Dialog::TxtBxRightPlNam_Change() {
-    ShowPlayerName(Frame2[0], TxtBxRightPlNam->text());
+    showPlayerName(Frame2[0], TxtBxRightPlNam->text());
     program_.state().RightPlayerName = TxtBxRightPlNam->text();
 }
 

@@ -14,15 +14,15 @@
 namespace {
 
 // Text that holds no 16-bit number is as wrong as a number out of range.
-bool InRange(const QString& text, int low, int high) {
-    const std::optional<qint16> value = FieldValue(text);
+bool inRange(const QString& text, int low, int high) {
+    const std::optional<qint16> value = fieldValue(text);
     return value && *value >= low && *value <= high;
 }
 
-void HoursValidate(QComboBox* combo, bool& Cancel) {
-    if (InRange(combo->currentText(), 0, 9))
+void hoursValidate(QComboBox* combo, bool& Cancel) {
+    if (inRange(combo->currentText(), 0, 9))
         return;
-    ReportWrongInput(combo, QStringLiteral("Choose any number between 0 and 9"),
+    reportWrongInput(combo, QStringLiteral("Choose any number between 0 and 9"),
                      QStringLiteral(" Wrong input"));
     Cancel = true;
 }
@@ -45,11 +45,11 @@ void Dialog::Combo2_Change() {
 }
 
 void Dialog::Combo1_Validate(bool& Cancel) {
-    HoursValidate(Combo1, Cancel);
+    hoursValidate(Combo1, Cancel);
 }
 
 void Dialog::Combo2_Validate(bool& Cancel) {
-    HoursValidate(Combo2, Cancel);
+    hoursValidate(Combo2, Cancel);
 }
 
 void Dialog::Text2_Change() {
@@ -70,8 +70,8 @@ void Dialog::minutesChanged(QLineEdit* box) {
 }
 
 void Dialog::Text2_Validate(bool& Cancel) {
-    if (!InRange(Text2->text(), 0, 59)) {
-        ReportWrongInput(Text2, QStringLiteral("Choose any number between 0 and 59"),
+    if (!inRange(Text2->text(), 0, 59)) {
+        reportWrongInput(Text2, QStringLiteral("Choose any number between 0 and 59"),
                          QStringLiteral(" Wrong minute input"));
         Cancel = true;
     } else {
@@ -80,8 +80,8 @@ void Dialog::Text2_Validate(bool& Cancel) {
 }
 
 void Dialog::Text4_Validate(bool& Cancel) {
-    if (!InRange(Text4->text(), 0, 59)) {
-        ReportWrongInput(Text4, QStringLiteral("Enter any number between 0 and 59"),
+    if (!inRange(Text4->text(), 0, 59)) {
+        reportWrongInput(Text4, QStringLiteral("Enter any number between 0 and 59"),
                          QStringLiteral(" Wrong Minute Input"));
         Cancel = true;
         SelectAllText(Text4);

@@ -13,7 +13,7 @@ namespace {
 
 // Focus moves the user makes inside the window; switching windows, popups
 // and message boxes are none of them.
-bool IsMoveWithinWindow(Qt::FocusReason reason) {
+bool isMoveWithinWindow(Qt::FocusReason reason) {
     switch (reason) {
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
@@ -105,7 +105,7 @@ bool FieldValidation::eventFilter(QObject* watched, QEvent* event) {
 // of the move, but not yet told that control: taking the focus back here
 // undoes the move before anything else sees it.
 bool FieldValidation::leave(QWidget* field, Qt::FocusReason reason) {
-    if (checking_ || !IsMoveWithinWindow(reason))
+    if (checking_ || !isMoveWithinWindow(reason))
         return false;
     const QPointer<QWidget> target = QApplication::focusWidget();
     if (!target || target->window() != window_ || field->isAncestorOf(target) ||

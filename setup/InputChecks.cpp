@@ -11,25 +11,25 @@ namespace {
 const QString DigitText = QStringLiteral("1234567890");
 
 // An empty text would be found at the start, so it never counts as a run.
-bool IsDigitRun(const QString& text) {
+bool isDigitRun(const QString& text) {
     return !text.isEmpty() && DigitText.contains(text, Qt::CaseInsensitive);
 }
 
 } // namespace
 
 void CheckTypedDigit(QLineEdit* oBox) {
-    if (IsDigitRun(oBox->text().right(1)))
+    if (isDigitRun(oBox->text().right(1)))
         return;
-    ReportWrongInput(oBox, QStringLiteral("Write numbers only! Please re-enter"),
+    reportWrongInput(oBox, QStringLiteral("Write numbers only! Please re-enter"),
                      QStringLiteral(" Wrong input"));
     oBox->setText(QStringLiteral("0"));
     SelectAllText(oBox);
 }
 
 void CheckComboDigits(QComboBox* oCombo) {
-    if (IsDigitRun(oCombo->currentText()))
+    if (isDigitRun(oCombo->currentText()))
         return;
-    ReportWrongInput(oCombo, QStringLiteral("Numbers only! Please select from the list"),
+    reportWrongInput(oCombo, QStringLiteral("Numbers only! Please select from the list"),
                      QStringLiteral(" Wrong input"));
     oCombo->setEditText(QStringLiteral("0"));
 }

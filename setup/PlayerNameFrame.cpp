@@ -2,6 +2,6 @@
 
 #include <QGroupBox>
 
-void ShowPlayerName(QGroupBox* frame, const QString& name) {
+void showPlayerName(QGroupBox* frame, const QString& name) {
     frame->setTitle(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }

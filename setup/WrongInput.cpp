@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-void ReportWrongInput(QWidget* field, const QString& message, const QString& title) {
+void reportWrongInput(QWidget* field, const QString& message, const QString& title) {
     QWidget* window = field->window();
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, window);
     box.exec();

@@ -6,13 +6,13 @@
 #include <QtTest>
 
 // Starts the program and waits until its main window is the active one.
-inline void StartActive(FakeProgram& fake) {
+inline void startActive(FakeProgram& fake) {
     fake.program->start();
     QVERIFY(QTest::qWaitForWindowActive(&fake.program->form1()));
 }
 
 // Moves from another of the program's windows back to the main window.
-inline void ActivateMain(FakeProgram& fake) {
+inline void activateMain(FakeProgram& fake) {
     fake.program->form1().activateWindow();
     QTRY_VERIFY(fake.program->form1().isActiveWindow());
 }

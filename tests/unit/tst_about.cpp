@@ -25,7 +25,7 @@ namespace {
 // Opens the About window from the main window's menu and stops its timer, so
 // that the test alone decides when a tick comes. Dots are drawn only on a
 // window that is on the screen.
-frmAbout& OpenAbout(FakeProgram& fake) {
+frmAbout& openAbout(FakeProgram& fake) {
     fake.program->form1().mnuHelpAbout->trigger();
     frmAbout& about = fake.program->about();
     about.TimerAbout->stop();
@@ -34,7 +34,7 @@ frmAbout& OpenAbout(FakeProgram& fake) {
     return about;
 }
 
-void Tick(frmAbout& about, int times) {
+void tickTimer(frmAbout& about, int times) {
     for (int i = 0; i < times; ++i)
         about.TimerAbout_Timer();
 }
@@ -66,23 +66,23 @@ QRegion dotsIn(frmAbout& about, QRect area) {
     return dots;
 }
 
-bool HasDotsIn(frmAbout& about, QRect area) {
+bool hasDotsIn(frmAbout& about, QRect area) {
     return !dotsIn(about, area).isEmpty();
 }
 
-bool HasDotAt(frmAbout& about, QPoint point) {
-    return HasDotsIn(about, QRect(point, QSize(1, 1)));
+bool hasDotAt(frmAbout& about, QPoint point) {
+    return hasDotsIn(about, QRect(point, QSize(1, 1)));
 }
 
 // A dot put on Label1 stays until the controls are next drawn afresh, which
 // must be on the `ticks`-th tick from now.
-void ExpectRedrawAfter(frmAbout& about, int ticks) {
+void expectRedrawAfter(frmAbout& about, int ticks) {
     const QPoint onLabel = about.Label1->geometry().center();
-    about.Surface->drawDot(onLabel, Qt::red, 5);
-    Tick(about, ticks - 1);
-    QVERIFY(HasDotAt(about, onLabel));
-    Tick(about, 1);
-    QVERIFY(!HasDotsIn(about, about.Label1->geometry()));
+    about.dotSurface->drawDot(onLabel, Qt::red, 5);
+    tickTimer(about, ticks - 1);
+    QVERIFY(hasDotAt(about, onLabel));
+    tickTimer(about, 1);
+    QVERIFY(!hasDotsIn(about, about.Label1->geometry()));
 }
 
 } // namespace
@@ -92,8 +92,8 @@ class tst_About : public QObject {
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Tempovar")); }
     void opensBesideTheMainWindow();
-    void versionText_data();
-    void versionText();
+    void versionTextWritesEveryNumberInFull_data();
+    void versionTextWritesEveryNumberInFull();
     void eachDotTakesItsColourThenItsPlace();
     void aDotCoversOnlyItsOwnPixels();
     void exposedPartComesBackWithoutItsDots();
@@ -109,7 +109,7 @@ private slots:
 
 void tst_About::opensBesideTheMainWindow() {
     FakeProgram fake;
-    StartActive(fake);
+    startActive(fake);
     fake.program->form1().mnuHelpAbout->trigger();
     frmAbout& about = fake.program->about();
     QTRY_VERIFY(about.isActiveWindow());
@@ -117,16 +117,16 @@ void tst_About::opensBesideTheMainWindow() {
     QVERIFY(!about.isModal());
     QCOMPARE(about.windowTitle(), QStringLiteral("About Tempovar"));
     QCOMPARE(about.lblVersion->text(),
-             VersionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
+             versionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
     QCOMPARE(about.Label8->text(), QStringLiteral(TEMPOVAR_SITE_URL));
     QCOMPARE(QApplication::focusWidget(), about.cmdOK);
     QVERIFY(about.TimerAbout->isActive());
     QCOMPARE(about.TimerAbout->interval(), 500);
-    QCOMPARE(about.geometry().topLeft(), TwipsRect(2340, 1935, 0, 0).topLeft());
-    QVERIFY(!HasDotsIn(about, about.rect()));
+    QCOMPARE(about.geometry().topLeft(), twipsRect(2340, 1935, 0, 0).topLeft());
+    QVERIFY(!hasDotsIn(about, about.rect()));
 }
 
-void tst_About::versionText_data() {
+void tst_About::versionTextWritesEveryNumberInFull_data() {
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
@@ -135,29 +135,29 @@ void tst_About::versionText_data() {
     QTest::newRow("several digits") << 10 << 2 << 15 << QStringLiteral("V. 10.2.15 May 2002");
 }
 
-void tst_About::versionText() {
+void tst_About::versionTextWritesEveryNumberInFull() {
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, revision);
     QFETCH(QString, text);
-    QCOMPARE(VersionText(qint16(major), qint16(minor), qint16(revision)), text);
+    QCOMPARE(versionText(qint16(major), qint16(minor), qint16(revision)), text);
 }
 
 void tst_About::eachDotTakesItsColourThenItsPlace() {
     FakeProgram fake;
-    StartActive(fake);
-    frmAbout& about = OpenAbout(fake);
+    startActive(fake);
+    frmAbout& about = openAbout(fake);
     RandomSource sequence;
     // The button and the icon box stand over the dots.
     const QRegion uncovered =
         QRegion(about.rect()) - about.cmdOK->geometry() - about.picIcon->geometry();
     // Fewer ticks than a redraw needs, so every dot stays.
     for (int tick = 1; tick < 10; ++tick) {
-        const QColor colour = RandomColor(sequence);
+        const QColor colour = randomColor(sequence);
         const float across = sequence.next();
         const float down = sequence.next();
         const QImage before = onScreen(about);
-        Tick(about, 1);
+        tickTimer(about, 1);
         // Shown at once, with no event handled in between.
         const QImage after = onScreen(about);
 
@@ -176,10 +176,10 @@ void tst_About::eachDotTakesItsColourThenItsPlace() {
 
 void tst_About::aDotCoversOnlyItsOwnPixels() {
     FakeProgram fake;
-    StartActive(fake);
-    frmAbout& about = OpenAbout(fake);
-    const QPoint first = TwipsRect(300, 2900, 0, 0).topLeft(); // no control stands there
-    about.Surface->drawDot(first, Qt::red, 5);
+    startActive(fake);
+    frmAbout& about = openAbout(fake);
+    const QPoint first = twipsRect(300, 2900, 0, 0).topLeft(); // no control stands there
+    about.dotSurface->drawDot(first, Qt::red, 5);
     const QRegion firstDot = dotsIn(about, about.rect());
     // A round dot 5 pixels across: its box without the corners.
     const QRect box(first - QPoint(2, 2), QSize(5, 5));
@@ -188,7 +188,7 @@ void tst_About::aDotCoversOnlyItsOwnPixels() {
 
     // The next dot overlaps it: the first keeps every pixel the second has not.
     const QPoint shift(3, 1);
-    about.Surface->drawDot(first + shift, Qt::blue, 5);
+    about.dotSurface->drawDot(first + shift, Qt::blue, 5);
     const QRegion secondDot = firstDot.translated(shift);
     const QImage shown = onScreen(about);
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -201,58 +201,58 @@ void tst_About::aDotCoversOnlyItsOwnPixels() {
 
 void tst_About::exposedPartComesBackWithoutItsDots() {
     FakeProgram fake;
-    StartActive(fake);
-    frmAbout& about = OpenAbout(fake);
-    const QPoint kept = TwipsRect(300, 2900, 0, 0).topLeft();
-    const QPoint lost = TwipsRect(3000, 2900, 0, 0).topLeft();
+    startActive(fake);
+    frmAbout& about = openAbout(fake);
+    const QPoint kept = twipsRect(300, 2900, 0, 0).topLeft();
+    const QPoint lost = twipsRect(3000, 2900, 0, 0).topLeft();
     const QPoint onLabel = about.Label1->geometry().center();
     for (QPoint place : {kept, lost, onLabel})
-        about.Surface->drawDot(place, Qt::red, 5);
+        about.dotSurface->drawDot(place, Qt::red, 5);
 
     // What the platform sends when the right half comes back from under
     // another window.
     const QRect right(about.width() / 2, 0, about.width() - about.width() / 2, about.height());
     QPaintEvent exposed{QRegion(right)};
     QCoreApplication::sendEvent(about.windowHandle(), &exposed);
-    QVERIFY(HasDotAt(about, kept));
-    QVERIFY(HasDotAt(about, onLabel));
-    QVERIFY(!HasDotsIn(about, right));
+    QVERIFY(hasDotAt(about, kept));
+    QVERIFY(hasDotAt(about, onLabel));
+    QVERIFY(!hasDotsIn(about, right));
 
     // The rest keeps its dots until it is drawn afresh, the label with the
     // other controls at the tenth tick.
-    Tick(about, 10);
-    QVERIFY(!HasDotAt(about, onLabel));
-    QVERIFY(HasDotAt(about, kept));
+    tickTimer(about, 10);
+    QVERIFY(!hasDotAt(about, onLabel));
+    QVERIFY(hasDotAt(about, kept));
 }
 
 void tst_About::controlsAreDrawnOverTheDotsEveryTenthTick() {
     FakeProgram fake;
-    StartActive(fake);
-    frmAbout& about = OpenAbout(fake);
+    startActive(fake);
+    frmAbout& about = openAbout(fake);
     // A place where no control stands: its dots pile up.
-    const QPoint background = TwipsRect(300, 2900, 0, 0).topLeft();
-    about.Surface->drawDot(background, Qt::green, 5);
+    const QPoint background = twipsRect(300, 2900, 0, 0).topLeft();
+    about.dotSurface->drawDot(background, Qt::green, 5);
 
-    ExpectRedrawAfter(about, 10);
+    expectRedrawAfter(about, 10);
     const std::array<QWidget*, 8> controls{about.cmdOK,    about.Label1,        about.Label2,
                                            about.Label8,   about.picIcon,       about.lblVersion,
                                            about.Line1[0], about.lblDescription};
     for (QWidget* control : controls)
-        QVERIFY2(!HasDotsIn(about, control->geometry()), control->metaObject()->className());
-    QVERIFY(HasDotAt(about, background));
+        QVERIFY2(!hasDotsIn(about, control->geometry()), control->metaObject()->className());
+    QVERIFY(hasDotAt(about, background));
 
-    ExpectRedrawAfter(about, 10);
-    QVERIFY(HasDotAt(about, background));
+    expectRedrawAfter(about, 10);
+    QVERIFY(hasDotAt(about, background));
 }
 
 void tst_About::aboutAgainBringsTheSameWindowToTheFront() {
     FakeProgram fake;
-    StartActive(fake);
-    frmAbout& about = OpenAbout(fake);
-    Tick(about, 3);
+    startActive(fake);
+    frmAbout& about = openAbout(fake);
+    tickTimer(about, 3);
     const QImage dots = onScreen(about);
 
-    ActivateMain(fake);
+    activateMain(fake);
     QTest::keyClick(&fake.program->form1(), Qt::Key_A, Qt::ControlModifier);
     QTRY_VERIFY(about.isActiveWindow());
     QCOMPARE(&fake.program->about(), &about);
@@ -261,24 +261,24 @@ void tst_About::aboutAgainBringsTheSameWindowToTheFront() {
         windows += qobject_cast<frmAbout*>(window) != nullptr;
     QCOMPARE(windows, 1);
     QCOMPARE(onScreen(about), dots);
-    ExpectRedrawAfter(about, 7);
+    expectRedrawAfter(about, 7);
 }
 
 void tst_About::reopeningStartsClean() {
     FakeProgram fake;
-    StartActive(fake);
-    QPointer<frmAbout> first = &OpenAbout(fake);
-    Tick(*first, 12);
+    startActive(fake);
+    QPointer<frmAbout> first = &openAbout(fake);
+    tickTimer(*first, 12);
     first->close(); // the close box
     QVERIFY(!fake.program->aboutSlot().exists());
     QTRY_VERIFY(first.isNull());
 
-    frmAbout& again = OpenAbout(fake);
+    frmAbout& again = openAbout(fake);
     QVERIFY(again.isVisible());
-    QVERIFY(!HasDotsIn(again, again.rect()));
+    QVERIFY(!hasDotsIn(again, again.rect()));
     QCOMPARE(again.lblVersion->text(),
-             VersionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
-    ExpectRedrawAfter(again, 10);
+             versionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
+    expectRedrawAfter(again, 10);
 }
 
 void tst_About::enterAndEscClose_data() {
@@ -296,8 +296,8 @@ void tst_About::enterAndEscClose() {
     QFETCH(int, key);
     QFETCH(bool, focusOnIcon);
     FakeProgram fake;
-    StartActive(fake);
-    QPointer<frmAbout> about = &OpenAbout(fake);
+    startActive(fake);
+    QPointer<frmAbout> about = &openAbout(fake);
     QTRY_VERIFY(about->isActiveWindow());
     QWidget* focus = focusOnIcon ? static_cast<QWidget*>(about->picIcon) : about->cmdOK;
     if (focusOnIcon)
@@ -315,18 +315,18 @@ void tst_About::helpActivationShiftsTheLaterDots() {
     // One run: a tick, something in between, two more ticks; the dots it leaves.
     auto dotsOfRun = [](const std::function<void(FakeProgram&)>& between) {
         FakeProgram fake;
-        StartActive(fake);
-        frmAbout& about = OpenAbout(fake);
-        Tick(about, 1);
+        startActive(fake);
+        frmAbout& about = openAbout(fake);
+        tickTimer(about, 1);
         between(fake);
-        Tick(about, 2);
+        tickTimer(about, 2);
         return onScreen(about);
     };
     const QImage plain = dotsOfRun([](FakeProgram&) {});
     QCOMPARE(dotsOfRun([](FakeProgram&) {}), plain);
 
     const QImage withHelp = dotsOfRun([](FakeProgram& fake) {
-        ActivateMain(fake);
+        activateMain(fake);
         QTest::keyClick(&fake.program->form1(), Qt::Key_F1);
         QTRY_VERIFY(fake.program->help().isActiveWindow());
     });
@@ -360,8 +360,8 @@ void tst_About::lineShowsTheInverseOfWhatLiesUnderIt() {
     QFETCH(QBrush, beneath);
     QFETCH(QRgb, line);
     FakeProgram fake;
-    StartActive(fake);
-    frmAbout& about = OpenAbout(fake);
+    startActive(fake);
+    frmAbout& about = openAbout(fake);
     QPalette palette = about.palette();
     palette.setBrush(QPalette::Window, beneath);
     about.setPalette(palette);
@@ -374,8 +374,8 @@ void tst_About::lineShowsTheInverseOfWhatLiesUnderIt() {
 
     // Two pixels high across its length; around it the window is untouched.
     const QRect band = line1->geometry();
-    QCOMPARE(band, QRect(TwipsToPixels(105), TwipsToPixels(2400) - 1,
-                         TwipsToPixels(5654) - TwipsToPixels(105), 2));
+    QCOMPARE(band, QRect(twipsToPixels(105), twipsToPixels(2400) - 1,
+                         twipsToPixels(5654) - twipsToPixels(105), 2));
     QSet<QRgb> beneathLine;
     for (int y = band.top() - 2; y <= band.bottom() + 2; ++y)
         for (int x = band.left() - 2; x <= band.right() + 2; ++x) {

@@ -80,7 +80,7 @@ void tst_Countdown::faceDigits_data() {
 void tst_Countdown::faceDigits() {
     QFETCH(qint32, tenths);
     QFETCH(QList<qint32>, digits);
-    const FaceDigits face = FaceDigitsOf(tenths);
+    const FaceDigits face = faceDigitsOf(tenths);
     QCOMPARE((QList<qint32>{face.hours, face.minutes, face.seconds, face.tenths}), digits);
 }
 
@@ -99,7 +99,7 @@ void tst_Countdown::warningOncePerWholeSecond() {
     // One tenth per event, from well above the limit down to 0.
     QList<qint32> warnedAt;
     for (qint32 t = 5000; t > 0; --t)
-        if (WarningDue(t, t - 1, limit))
+        if (warningDue(t, t - 1, limit))
             warnedAt << t - 1;
     QCOMPARE(warnedAt.size(), count);
     QCOMPARE(warnedAt.first(), first);
@@ -131,7 +131,7 @@ void tst_Countdown::lateEventWarnsAtMostOnce() {
     QFETCH(qint32, before);
     QFETCH(qint32, after);
     QFETCH(bool, warned);
-    QCOMPARE(WarningDue(before, after, 1800), warned);
+    QCOMPARE(warningDue(before, after, 1800), warned);
 }
 
 QTEST_APPLESS_MAIN(tst_Countdown)

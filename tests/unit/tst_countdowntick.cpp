@@ -10,11 +10,11 @@
 
 namespace {
 
-QStringList Captions(const ClockFace& face) {
+QStringList captions(const ClockFace& face) {
     return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
 }
 
-void SetMinutes(GameDriver& game, const QString& minutes) {
+void setMinutes(GameDriver& game, const QString& minutes) {
     game.program().dialog().Text2->setText(minutes);
     game.program().dialog().Text4->setText(minutes);
     game.form().CommReset_Click();
@@ -40,16 +40,16 @@ private slots:
 void tst_CountdownTick::firstTickShowsUnpaddedDigits() {
     GameDriver game;
     Form1& form = game.form();
-    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
     form.Command1_Click();
     game.pass(99);
-    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
     game.pass(1);
     QCOMPARE(game.state().LeftTenths, 2999);
-    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
+    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
     game.pass(290'000);
-    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
-    QCOMPARE(Captions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
+    QCOMPARE(captions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
 }
 
 void tst_CountdownTick::lowTimeLook_data() {
@@ -67,20 +67,20 @@ void tst_CountdownTick::lowTimeLook() {
     const ClockFace& face = form.side(side).face;
     side == Side::Left ? form.Command1_Click() : form.Command2_Click();
     game.pass(100 * (3000 - 591));
-    QCOMPARE(face.minutes->foreColor(), Bgr(digitColor));
-    QCOMPARE(face.seconds->backColor(), Bgr(0xE0E0E0));
+    QCOMPARE(face.minutes->foreColor(), bgr(digitColor));
+    QCOMPARE(face.seconds->backColor(), bgr(0xE0E0E0));
     QVERIFY(face.hours->isVisibleTo(&form));
 
     game.pass(100); // 590: the first whole second below the limit
     for (Label* digits : {face.minutes, face.seconds}) {
-        QCOMPARE(digits->foreColor(), Bgr(0x0000FF));
-        QCOMPARE(digits->backColor(), Bgr(0x00FFFF));
+        QCOMPARE(digits->foreColor(), bgr(0x0000FF));
+        QCOMPARE(digits->backColor(), bgr(0x00FFFF));
     }
-    QCOMPARE(face.colon2->foreColor(), Bgr(0x0000FF));
+    QCOMPARE(face.colon2->foreColor(), bgr(0x0000FF));
     QVERIFY(!face.hours->isVisibleTo(&form));
     QVERIFY(!face.colon1->isVisibleTo(&form));
-    QCOMPARE(face.tenths->foreColor(), Bgr(0xE0E0E0));
-    QCOMPARE(Captions(face), (QStringList{"0", "0", "59", "0"}));
+    QCOMPARE(face.tenths->foreColor(), bgr(0xE0E0E0));
+    QCOMPARE(captions(face), (QStringList{"0", "0", "59", "0"}));
     QCOMPARE(game.cues().last(), QStringLiteral("ZEITNOT"));
 
     // The look stays through a pause and the other side's running.
@@ -88,10 +88,10 @@ void tst_CountdownTick::lowTimeLook() {
     side == Side::Left ? form.Command1_Click() : form.Command2_Click();
     side == Side::Left ? form.Command2_Click() : form.Command1_Click();
     game.pass(5000);
-    QCOMPARE(face.minutes->backColor(), Bgr(0x00FFFF));
-    const ClockFace& other = form.side(Opposite(side)).face;
+    QCOMPARE(face.minutes->backColor(), bgr(0x00FFFF));
+    const ClockFace& other = form.side(opposite(side)).face;
     QVERIFY(other.hours->isVisibleTo(&form));
-    QCOMPARE(other.seconds->backColor(), Bgr(0xE0E0E0));
+    QCOMPARE(other.seconds->backColor(), bgr(0xE0E0E0));
 }
 
 void tst_CountdownTick::warningOncePerWholeSecond_data() {
@@ -108,7 +108,7 @@ void tst_CountdownTick::warningOncePerWholeSecond() {
     QFETCH(bool, muted);
     QFETCH(int, warnings);
     GameDriver game;
-    SetMinutes(game, minutes);
+    setMinutes(game, minutes);
     game.setMuted(muted);
     MessageBoxAnswerer closer;
     game.form().Command1_Click();
@@ -120,7 +120,7 @@ void tst_CountdownTick::warningOncePerWholeSecond() {
     QCOMPARE(game.cues().count(QStringLiteral("ZEITNOT")), warnings);
     QCOMPARE(game.cues().size(), muted ? 0 : warnings + 1);
     // Muted, the face still takes the low-time look.
-    QCOMPARE(game.form().lblSecLeft->backColor(), Bgr(0x00FFFF));
+    QCOMPARE(game.form().lblSecLeft->backColor(), bgr(0x00FFFF));
 }
 
 void tst_CountdownTick::lateEventsKeepCounterTrue() {
@@ -134,7 +134,7 @@ void tst_CountdownTick::lateEventsKeepCounterTrue() {
         ran += late;
         form.Timer1_Timer();
         QCOMPARE(game.state().LeftTenths, 3000 - qint32(ran / 100));
-        const FaceDigits digits = FaceDigitsOf(game.state().LeftTenths);
+        const FaceDigits digits = faceDigitsOf(game.state().LeftTenths);
         QCOMPARE(form.lblSecLeft->text(), QString::number(digits.seconds));
         QCOMPARE(form.lblDecSecLeft->text(), QString::number(digits.tenths));
     }
@@ -161,7 +161,7 @@ void tst_CountdownTick::lateEventsKeepCounterTrue() {
 
 void tst_CountdownTick::slowCueCostsTheClockNothing() {
     GameDriver game;
-    SetMinutes(game, QStringLiteral("1"));
+    setMinutes(game, QStringLiteral("1"));
     // A sound output that held the thread for a quarter of a second per cue.
     game.fake.sound.whilePlaying = [&game] { game.jump(250); };
     game.form().Command1_Click();
@@ -251,7 +251,7 @@ void tst_CountdownTick::oddSettings() {
     form.Command1_Click();
     game.pass(100);
 
-    QCOMPARE(Captions(form.side(Side::Left).face), firstTick);
+    QCOMPARE(captions(form.side(Side::Left).face), firstTick);
     QCOMPARE(closer.boxes.size(), falls ? 1 : 0);
     QCOMPARE(form.Label3->text(), falls ? QStringLiteral("Over") : QString());
     QCOMPARE(form.Timer1->isActive(), !falls);

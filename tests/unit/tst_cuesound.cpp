@@ -11,37 +11,37 @@
 
 namespace {
 
-QByteArray Le16(quint16 value) {
+QByteArray le16(quint16 value) {
     QByteArray bytes(2, '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
 }
 
-QByteArray Le32(quint32 value) {
+QByteArray le32(quint32 value) {
     QByteArray bytes(4, '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
 }
 
-QByteArray Chunk(const char* id, const QByteArray& body) {
-    QByteArray chunk = id + Le32(body.size()) + body;
+QByteArray riffChunk(const char* id, const QByteArray& body) {
+    QByteArray chunk = id + le32(body.size()) + body;
     if (body.size() % 2)
         chunk += '\0';
     return chunk;
 }
 
-QByteArray Fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
+QByteArray formatChunk(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
     const quint16 block = channels * bits / 8;
-    return Chunk("fmt ", Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * block) +
-                             Le16(block) + Le16(bits));
+    return riffChunk("fmt ", le16(tag) + le16(channels) + le32(rate) + le32(rate * block) +
+                                 le16(block) + le16(bits));
 }
 
-QByteArray Riff(const QByteArray& chunks) {
-    return "RIFF" + Le32(4 + chunks.size()) + "WAVE" + chunks;
+QByteArray riffImage(const QByteArray& chunks) {
+    return "RIFF" + le32(4 + chunks.size()) + "WAVE" + chunks;
 }
 
 // The largest deviation from silence, as a share of full scale.
-double Peak(const WaveImage& wave) {
+double peakOf(const WaveImage& wave) {
     double peak = 0;
     const QByteArray& s = wave.samples;
     if (wave.format.sampleFormat() == QAudioFormat::UInt8) {
@@ -92,14 +92,14 @@ void TestCueSound::resources() {
     QCOMPARE(image.mid(12, 4), QByteArray("fmt "));
     QCOMPARE(qFromLittleEndian<quint32>(image.constData() + 16), quint32(16));
 
-    const WaveImage wave = ReadWaveImage(image);
+    const WaveImage wave = readWaveImage(image);
     QVERIFY2(wave.fault.isEmpty(), qPrintable(wave.fault));
     QCOMPARE(wave.format.sampleRate(), 11025);
     QCOMPARE(wave.format.channelCount(), 1);
     QCOMPARE(int(wave.format.sampleFormat()), sampleFormat);
     const double length = wave.format.durationForBytes(wave.samples.size()) / 1000.0;
     QVERIFY2(std::abs(length - milliseconds) < 1, qPrintable(QString::number(length)));
-    const double peak = Peak(wave);
+    const double peak = peakOf(wave);
     QVERIFY2(peak > 0.25 && peak < 1, qPrintable(QString::number(peak)));
 }
 
@@ -109,31 +109,39 @@ void TestCueSound::images_data() {
     QTest::addColumn<QByteArray>("samples");
     QTest::addColumn<int>("channels");
 
-    const QByteArray pcm8 = Fmt(1, 1, 11025, 8);
-    const QByteArray data = Chunk("data", "\x80\x90\x70");
-    QTest::newRow("8-bit") << Riff(pcm8 + data) << true << QByteArray("\x80\x90\x70") << 1;
-    QTest::newRow("metadata after the samples") << Riff(pcm8 + data + Chunk("LIST", "INFOISFTsox"))
-                                                << true << QByteArray("\x80\x90\x70") << 1;
+    const QByteArray pcm8 = formatChunk(1, 1, 11025, 8);
+    const QByteArray data = riffChunk("data", "\x80\x90\x70");
+    QTest::newRow("8-bit") << riffImage(pcm8 + data) << true << QByteArray("\x80\x90\x70") << 1;
+    QTest::newRow("metadata after the samples")
+        << riffImage(pcm8 + data + riffChunk("LIST", "INFOISFTsox")) << true
+        << QByteArray("\x80\x90\x70") << 1;
     QTest::newRow("odd chunk before the samples is padded")
-        << Riff(Chunk("junk", "abc") + pcm8 + data) << true << QByteArray("\x80\x90\x70") << 1;
+        << riffImage(riffChunk("junk", "abc") + pcm8 + data) << true << QByteArray("\x80\x90\x70")
+        << 1;
     QTest::newRow("16-bit stereo, a last frame cut short")
-        << Riff(Fmt(1, 2, 44100, 16) + Chunk("data", "abcdefg")) << true << QByteArray("abcd") << 2;
+        << riffImage(formatChunk(1, 2, 44100, 16) + riffChunk("data", "abcdefg")) << true
+        << QByteArray("abcd") << 2;
 
     QTest::newRow("empty") << QByteArray() << false << QByteArray() << 0;
-    QTest::newRow("not RIFF") << "RIFX" + Riff(pcm8 + data).mid(4) << false << QByteArray() << 0;
-    QTest::newRow("not WAVE") << Riff(pcm8 + data).replace("WAVE", "AVI ") << false << QByteArray()
+    QTest::newRow("not RIFF") << "RIFX" + riffImage(pcm8 + data).mid(4) << false << QByteArray()
                               << 0;
-    QTest::newRow("cut short") << Riff(pcm8 + data).chopped(2) << false << QByteArray() << 0;
+    QTest::newRow("not WAVE") << riffImage(pcm8 + data).replace("WAVE", "AVI ") << false
+                              << QByteArray() << 0;
+    QTest::newRow("cut short") << riffImage(pcm8 + data).chopped(2) << false << QByteArray() << 0;
     QTest::newRow("chunk past the end")
-        << Riff(pcm8 + "data" + Le32(1000) + "\x80\x80") << false << QByteArray() << 0;
-    QTest::newRow("no samples") << Riff(pcm8) << false << QByteArray() << 0;
-    QTest::newRow("no format") << Riff(data) << false << QByteArray() << 0;
+        << riffImage(pcm8 + "data" + le32(1000) + "\x80\x80") << false << QByteArray() << 0;
+    QTest::newRow("no samples") << riffImage(pcm8) << false << QByteArray() << 0;
+    QTest::newRow("no format") << riffImage(data) << false << QByteArray() << 0;
     QTest::newRow("format cut short")
-        << Riff(Chunk("fmt ", pcm8.mid(8, 14)) + data) << false << QByteArray() << 0;
-    QTest::newRow("float") << Riff(Fmt(3, 1, 11025, 32) + data) << false << QByteArray() << 0;
-    QTest::newRow("24-bit") << Riff(Fmt(1, 1, 11025, 24) + data) << false << QByteArray() << 0;
-    QTest::newRow("no channels") << Riff(Fmt(1, 0, 11025, 8) + data) << false << QByteArray() << 0;
-    QTest::newRow("no rate") << Riff(Fmt(1, 1, 0, 8) + data) << false << QByteArray() << 0;
+        << riffImage(riffChunk("fmt ", pcm8.mid(8, 14)) + data) << false << QByteArray() << 0;
+    QTest::newRow("float") << riffImage(formatChunk(3, 1, 11025, 32) + data) << false
+                           << QByteArray() << 0;
+    QTest::newRow("24-bit") << riffImage(formatChunk(1, 1, 11025, 24) + data) << false
+                            << QByteArray() << 0;
+    QTest::newRow("no channels") << riffImage(formatChunk(1, 0, 11025, 8) + data) << false
+                                 << QByteArray() << 0;
+    QTest::newRow("no rate") << riffImage(formatChunk(1, 1, 0, 8) + data) << false << QByteArray()
+                             << 0;
 }
 
 // A bad image is refused with a reason, never read past its end.
@@ -143,7 +151,7 @@ void TestCueSound::images() {
     QFETCH(QByteArray, samples);
     QFETCH(int, channels);
 
-    const WaveImage wave = ReadWaveImage(image);
+    const WaveImage wave = readWaveImage(image);
     QCOMPARE(wave.fault.isEmpty(), playable);
     if (!playable)
         return;

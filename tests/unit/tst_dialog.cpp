@@ -128,7 +128,7 @@ void DialogTest::ctrlSOpensTheDialogAndLeavesThePushButtons() {
 
 void DialogTest::keepsOnePlaceFromItsCreation() {
     openWithCtrlS();
-    QTRY_VERIFY(FrameCentred(dialog()));
+    QTRY_VERIFY(frameCentred(dialog()));
     const QRect first = dialog().frameGeometry();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(QTest::qWaitForWindowActive(&form()));

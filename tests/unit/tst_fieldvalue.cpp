@@ -53,7 +53,7 @@ void TestFieldValue::conversion() {
     QFETCH(bool, converts);
     QFETCH(int, value);
 
-    const std::optional<qint16> result = FieldValue(text, QLocale(locale));
+    const std::optional<qint16> result = fieldValue(text, QLocale(locale));
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(int(*result), value);

@@ -55,7 +55,7 @@ void tst_FlagFall::flagFallEndsGame() {
     MessageBoxAnswerer closer;
     game.pass(300'000);
 
-    QCOMPARE(TenthsOf(game.state(), fallen), 0);
+    QCOMPARE(tenthsOf(game.state(), fallen), 0);
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].title, QStringLiteral("Tempovar - Congratulation!"));
     QCOMPARE(closer.boxes[0].text, message);
@@ -64,10 +64,10 @@ void tst_FlagFall::flagFallEndsGame() {
 
     Label* overlay = form.side(fallen).face.overlay;
     QVERIFY(overlay->isOpaque());
-    QCOMPARE(overlay->backColor(), Bgr(0x000000));
+    QCOMPARE(overlay->backColor(), bgr(0x000000));
     QCOMPARE(overlay->text(), QStringLiteral("Over"));
-    QVERIFY(!form.side(Opposite(fallen)).face.overlay->isOpaque());
-    QCOMPARE(form.side(Opposite(fallen)).face.overlay->text(), QString());
+    QVERIFY(!form.side(opposite(fallen)).face.overlay->isOpaque());
+    QCOMPARE(form.side(opposite(fallen)).face.overlay->text(), QString());
     QCOMPARE(form.side(fallen).face.seconds->text(), QStringLiteral("0"));
     QCOMPARE(game.cues().isEmpty() ? QString() : game.cues().last(),
              muted ? QString() : QStringLiteral("WINS"));
@@ -79,7 +79,7 @@ void tst_FlagFall::flagFallEndsGame() {
     QVERIFY(!form.Command1->isEnabled());
     QVERIFY(!form.Command2->isEnabled());
     // Left as they were: the item that ran the fallen player's push, and the flags.
-    QVERIFY(form.side(Opposite(fallen)).startItem->isEnabled());
+    QVERIFY(form.side(opposite(fallen)).startItem->isEnabled());
     QVERIFY(!form.side(fallen).startItem->isEnabled());
     QVERIFY(form.CommSet->isEnabled());
     QCOMPARE(game.state().GameStarted, True16);

@@ -10,7 +10,7 @@ namespace {
 
 const QLocale German(QLocale::German, QLocale::Germany);
 
-QByteArray ReadAll(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -47,7 +47,7 @@ void TestGameLog::fileName_data() {
 void TestGameLog::fileName() {
     QFETCH(QDate, date);
     QFETCH(QString, name);
-    QCOMPARE(LogFileName(date), name);
+    QCOMPARE(logFileName(date), name);
 }
 
 void TestGameLog::stamp_data() {
@@ -74,14 +74,14 @@ void TestGameLog::stamp() {
     QFETCH(QTime, time);
     QFETCH(QString, general);
     const QDateTime when(QDate(2002, 1, 25), time);
-    QCOMPARE(GeneralDateText(when, QLocale::c(), dateFormat, timeFormat), general);
+    QCOMPARE(generalDateText(when, QLocale::c(), dateFormat, timeFormat), general);
 }
 
 void TestGameLog::longTimeFormatDropsTheZone() {
     for (const QLocale& locale :
          {QLocale::c(), German, QLocale(QLocale::English, QLocale::UnitedStates),
           QLocale(QLocale::Catalan, QLocale::Spain)}) {
-        const QString format = LongTimeFormatWithoutZone(locale);
+        const QString format = longTimeFormatWithoutZone(locale);
         QVERIFY2(!format.contains(QLatin1Char('t')), qPrintable(format));
         QVERIFY2(!format.contains(QLatin1Char('(')), qPrintable(format));
         QVERIFY2(format.contains(QLatin1String("ss")), qPrintable(format));
@@ -111,7 +111,7 @@ void TestGameLog::zoneIsDroppedWithItsFrame() {
     // Otherwise the stamp, the last eight characters, would end in "()" or ",".
     QFETCH(QString, format);
     QFETCH(QString, withoutZone);
-    QCOMPARE(TimeFormatWithoutZone(format), withoutZone);
+    QCOMPARE(timeFormatWithoutZone(format), withoutZone);
 }
 
 void TestGameLog::lines_data() {
@@ -169,7 +169,7 @@ void TestGameLog::lines() {
     GameLog log(clock, dir.path(), German);
     log.WriteLogLine(QDateTime(QDate(2002, 1, 25), time), qint16(moveNo), text, minutes, seconds,
                      qint16(eventLine));
-    QCOMPARE(ReadAll(dir.filePath("vemk125.txt")), bytes);
+    QCOMPARE(fileBytes(dir.filePath("vemk125.txt")), bytes);
 }
 
 void TestGameLog::headerIsAppended() {
@@ -184,11 +184,12 @@ void TestGameLog::headerIsAppended() {
     clock.set(QDateTime(QDate(2002, 12, 5), QTime(9, 0, 0)));
     log.WriteLogHeader();
 
-    QCOMPARE(ReadAll(dir.filePath("vemk125.txt")), QByteArray("Welcome to Tempovar by Brenwick!\r\n"
-                                                              "It is 25.01.02 14:02:55 now\r\n"
-                                                              "14:02:55 Move 0 Game started  \r\n"
-                                                              "Welcome to Tempovar by Brenwick!\r\n"
-                                                              "It is 05.12.02 09:00:00 now\r\n"));
+    QCOMPARE(fileBytes(dir.filePath("vemk125.txt")),
+             QByteArray("Welcome to Tempovar by Brenwick!\r\n"
+                        "It is 25.01.02 14:02:55 now\r\n"
+                        "14:02:55 Move 0 Game started  \r\n"
+                        "Welcome to Tempovar by Brenwick!\r\n"
+                        "It is 05.12.02 09:00:00 now\r\n"));
 }
 
 void TestGameLog::entriesFollowTheCalendar() {
@@ -202,8 +203,10 @@ void TestGameLog::entriesFollowTheCalendar() {
     clock.set(beforeMidnight.addSecs(2));
     log.WriteLogLine(beforeMidnight, 7, " Game resumed ", 0, 0, -1);
 
-    QCOMPARE(ReadAll(dir.filePath("vemk35.txt")), QByteArray("23:59:59 Move 7 Game paused  \r\n"));
-    QCOMPARE(ReadAll(dir.filePath("vemk36.txt")), QByteArray("23:59:59 Move 7 Game resumed  \r\n"));
+    QCOMPARE(fileBytes(dir.filePath("vemk35.txt")),
+             QByteArray("23:59:59 Move 7 Game paused  \r\n"));
+    QCOMPARE(fileBytes(dir.filePath("vemk36.txt")),
+             QByteArray("23:59:59 Move 7 Game resumed  \r\n"));
     QCOMPARE(log.currentFilePath(), dir.filePath("vemk36.txt"));
 }
 

@@ -12,22 +12,22 @@
 
 namespace {
 
-QColor Background(const Help& help) {
+QColor backgroundOf(const Help& help) {
     return help.palette().color(QPalette::Window);
 }
 
 // The colours a fresh run's help window takes at its first activations.
-QList<QColor> FirstColours(int count) {
+QList<QColor> firstColours(int count) {
     RandomSource random;
     QList<QColor> colours;
     for (int i = 0; i < count; ++i)
-        colours << RandomColor(random);
+        colours << randomColor(random);
     return colours;
 }
 
 // F1 in the active main window.
-Help& PressF1(FakeProgram& fake) {
-    ActivateMain(fake);
+Help& pressF1(FakeProgram& fake) {
+    activateMain(fake);
     QTest::keyClick(&fake.program->form1(), Qt::Key_F1);
     return fake.program->help();
 }
@@ -48,59 +48,59 @@ private slots:
 
 void tst_Help::blueUntilTheFirstActivation() {
     FakeProgram fake;
-    StartActive(fake);
-    QCOMPARE(Background(fake.program->help()), QColor(0, 0, 255));
+    startActive(fake);
+    QCOMPARE(backgroundOf(fake.program->help()), QColor(0, 0, 255));
 
-    Help& help = PressF1(fake);
+    Help& help = pressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(Background(help), FirstColours(1).at(0));
-    QTRY_VERIFY(FrameCentred(help));
+    QCOMPARE(backgroundOf(help), firstColours(1).at(0));
+    QTRY_VERIFY(frameCentred(help));
     QVERIFY(fake.program->form1().isVisible());
     QCOMPARE(QApplication::focusWidget(), help.Command1);
 }
 
 void tst_Help::activationFromTheMainWindowChangesTheColour() {
     FakeProgram fake;
-    StartActive(fake);
-    Help& help = PressF1(fake);
+    startActive(fake);
+    Help& help = pressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
 
-    ActivateMain(fake);
-    QCOMPARE(Background(help), FirstColours(1).at(0));
+    activateMain(fake);
+    QCOMPARE(backgroundOf(help), firstColours(1).at(0));
     help.activateWindow();
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(Background(help), FirstColours(2).at(1));
+    QCOMPARE(backgroundOf(help), firstColours(2).at(1));
 }
 
 void tst_Help::activationFromAnotherProgramKeepsTheColour() {
     FakeProgram fake;
-    StartActive(fake);
-    Help& help = PressF1(fake);
+    startActive(fake);
+    Help& help = pressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
-    const QColor colour = Background(help);
+    const QColor colour = backgroundOf(help);
 
     // What the application reports when another program takes the focus
     // and the user then comes back to the help window.
     emit qGuiApp->focusWindowChanged(nullptr);
     emit qGuiApp->focusWindowChanged(help.windowHandle());
-    QCOMPARE(Background(help), colour);
+    QCOMPARE(backgroundOf(help), colour);
 
     // The next move from the main window counts again.
-    ActivateMain(fake);
+    activateMain(fake);
     help.activateWindow();
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(Background(help), FirstColours(2).at(1));
+    QCOMPARE(backgroundOf(help), firstColours(2).at(1));
 }
 
 void tst_Help::f1BringsTheSameWindowToTheFront() {
     FakeProgram fake;
-    StartActive(fake);
-    Help& help = PressF1(fake);
+    startActive(fake);
+    Help& help = pressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
 
-    QCOMPARE(&PressF1(fake), &help);
+    QCOMPARE(&pressF1(fake), &help);
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(Background(help), FirstColours(2).at(1));
+    QCOMPARE(backgroundOf(help), firstColours(2).at(1));
     int windows = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         windows += qobject_cast<Help*>(window) != nullptr;
@@ -109,15 +109,15 @@ void tst_Help::f1BringsTheSameWindowToTheFront() {
 
 void tst_Help::escDoesNothing() {
     FakeProgram fake;
-    StartActive(fake);
-    Help& help = PressF1(fake);
+    startActive(fake);
+    Help& help = pressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
 
     QTest::keyClick(help.Command1, Qt::Key_Escape);
     QTest::qWait(0);
     QVERIFY(fake.program->helpSlot().exists());
     QVERIFY(help.isVisible());
-    QCOMPARE(Background(help), FirstColours(1).at(0));
+    QCOMPARE(backgroundOf(help), firstColours(1).at(0));
 }
 
 void tst_Help::enterAndSpacePressOk_data() {
@@ -130,8 +130,8 @@ void tst_Help::enterAndSpacePressOk_data() {
 void tst_Help::enterAndSpacePressOk() {
     QFETCH(int, key);
     FakeProgram fake;
-    StartActive(fake);
-    QPointer<Help> help = &PressF1(fake);
+    startActive(fake);
+    QPointer<Help> help = &pressF1(fake);
     QTRY_VERIFY(help->isActiveWindow());
 
     QTest::keyClick(help->Command1, Qt::Key(key));
@@ -139,7 +139,7 @@ void tst_Help::enterAndSpacePressOk() {
     QTRY_VERIFY(help.isNull());
 
     // The next use creates it afresh, blue again before its activation.
-    QCOMPARE(Background(fake.program->help()), QColor(0, 0, 255));
+    QCOMPARE(backgroundOf(fake.program->help()), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(tst_Help)

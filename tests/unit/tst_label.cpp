@@ -7,7 +7,7 @@
 namespace {
 
 // Whether any text pixel lies in rows [top, bottom) of the picture.
-bool HasInk(const QImage& image, int top, int bottom) {
+bool hasInk(const QImage& image, int top, int bottom) {
     for (int y = top; y < bottom; ++y)
         for (int x = 2; x < image.width() - 2; ++x)
             if (qRed(image.pixel(x, y)) < 128)
@@ -64,9 +64,9 @@ void TestLabel::textStartsAtTheTopAndWraps() {
     label.render(&image);
 
     const int line = QFontMetrics(font).lineSpacing();
-    QVERIFY(HasInk(image, 0, line));
-    QCOMPARE(HasInk(image, line, 2 * line), secondLine);
-    QVERIFY(!HasInk(image, 2 * line, image.height()));
+    QVERIFY(hasInk(image, 0, line));
+    QCOMPARE(hasInk(image, line, 2 * line), secondLine);
+    QVERIFY(!hasInk(image, 2 * line, image.height()));
 }
 
 void TestLabel::transparentWithBorder() {

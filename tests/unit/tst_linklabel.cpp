@@ -8,7 +8,7 @@
 namespace {
 
 // The link label of the named window, shown on its own.
-LinkLabel* ShowLink(FakeProgram& fake, const QString& window) {
+LinkLabel* showLink(FakeProgram& fake, const QString& window) {
     QWidget* shown = nullptr;
     LinkLabel* link = nullptr;
     if (window == QLatin1String("About")) {
@@ -51,7 +51,7 @@ void tst_LinkLabel::releaseOpensTheSite() {
     QFETCH(int, button);
     QFETCH(bool, opens);
     FakeProgram fake;
-    LinkLabel* link = ShowLink(fake, window);
+    LinkLabel* link = showLink(fake, window);
     QVERIFY(link);
     const QUrl site(QStringLiteral(TEMPOVAR_SITE_URL));
     QCOMPARE(link->text(), site.toString());
@@ -65,14 +65,14 @@ void tst_LinkLabel::releaseOpensTheSite() {
 
 void tst_LinkLabel::linkCursor() {
     FakeProgram fake;
-    LinkLabel* help = ShowLink(fake, QStringLiteral("Help"));
+    LinkLabel* help = showLink(fake, QStringLiteral("Help"));
     QVERIFY(help);
     QCOMPARE(help->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(help->cursor().hotSpot(), QPoint(12, 1));
     QCOMPARE(help->cursor().pixmap().size(), QSize(32, 32));
     help->window()->hide();
 
-    LinkLabel* about = ShowLink(fake, QStringLiteral("About"));
+    LinkLabel* about = showLink(fake, QStringLiteral("About"));
     QVERIFY(about);
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseMove(about);

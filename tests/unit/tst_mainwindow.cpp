@@ -55,9 +55,9 @@ void TestMainWindow::windowIsFixedAndCentred() {
 
     // The frame, which the platform adds once the window is shown, is centred.
     QVERIFY(form_->frameGeometry() != form_->geometry()); // the platform draws a frame
-    QTRY_VERIFY2(FrameCentred(*form_), qPrintable(QString("%1,%2 half pixels off")
-                                                      .arg(FrameOffCentre(*form_).x())
-                                                      .arg(FrameOffCentre(*form_).y())));
+    QTRY_VERIFY2(frameCentred(*form_), qPrintable(QString("%1,%2 half pixels off")
+                                                      .arg(frameOffCentre(*form_).x())
+                                                      .arg(frameOffCentre(*form_).y())));
 }
 
 void TestMainWindow::tabOrderSkipsDisabledButtons_data() {

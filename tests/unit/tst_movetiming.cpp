@@ -10,7 +10,7 @@ namespace {
 
 // A wall-clock reading on 25 January 2002 (or another day), "HH:mm:ss" or
 // "HH:mm:ss.zzz".
-QDateTime At(const QString& time, int day = 25) {
+QDateTime clockAt(const QString& time, int day = 25) {
     const QString format =
         time.size() > 8 ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
     return QDateTime(QDate(2002, 1, day), QTime::fromString(time, format));
@@ -29,7 +29,7 @@ struct Entry {
     int elapsedSecs = -1;
 };
 
-QList<Entry> Entries(const QByteArray& log) {
+QList<Entry> entriesOf(const QByteArray& log) {
     static const QRegularExpression elapsed(QStringLiteral(" (\\d+):(\\d+) elapsed$"));
     QList<Entry> entries;
     QList<QByteArray> lines = log.split('\n');
@@ -49,7 +49,7 @@ QList<Entry> Entries(const QByteArray& log) {
 
 // Whole seconds from one stamp to a later one of the same day; none when
 // the clock went back.
-int StampSecs(const Entry& from, const Entry& to) {
+int stampSecs(const Entry& from, const Entry& to) {
     return std::max(0, int(from.stamp.secsTo(to.stamp)));
 }
 
@@ -72,65 +72,72 @@ void tst_MoveTiming::moveTime_data() {
     QTest::addColumn<QList<Pause>>("pauses");
     QTest::addColumn<QDateTime>("to");
     QTest::addColumn<QByteArray>("logged");
-    QTest::newRow("20 s") << false << At("10:20:50") << QList<Pause>{} << At("10:21:10")
+    QTest::newRow("20 s") << false << clockAt("10:20:50") << QList<Pause>{} << clockAt("10:21:10")
                           << QByteArray("0:20");
-    QTest::newRow("across the hour")
-        << false << At("10:59:50") << QList<Pause>{} << At("11:00:20") << QByteArray("0:30");
-    QTest::newRow("59 min 20 s") << false << At("10:20:50") << QList<Pause>{} << At("11:20:10")
-                                 << QByteArray("59:20");
-    QTest::newRow("over an hour") << false << At("10:20:50") << QList<Pause>{} << At("11:22:55")
-                                  << QByteArray("62:5");
-    QTest::newRow("exactly an hour")
-        << false << At("10:00:00") << QList<Pause>{} << At("11:00:00") << QByteArray("60:0");
-    QTest::newRow("across midnight")
-        << false << At("23:59:30") << QList<Pause>{} << At("00:00:40", 26) << QByteArray("1:10");
-    QTest::newRow("clock set back")
-        << false << At("10:00:00") << QList<Pause>{} << At("09:58:00") << QByteArray("0:0");
-    QTest::newRow("one pause") << false << At("10:00:30")
-                               << QList<Pause>{{At("10:00:40"), At("10:01:20")}} << At("10:01:30")
-                               << QByteArray("0:20");
+    QTest::newRow("across the hour") << false << clockAt("10:59:50") << QList<Pause>{}
+                                     << clockAt("11:00:20") << QByteArray("0:30");
+    QTest::newRow("59 min 20 s") << false << clockAt("10:20:50") << QList<Pause>{}
+                                 << clockAt("11:20:10") << QByteArray("59:20");
+    QTest::newRow("over an hour") << false << clockAt("10:20:50") << QList<Pause>{}
+                                  << clockAt("11:22:55") << QByteArray("62:5");
+    QTest::newRow("exactly an hour") << false << clockAt("10:00:00") << QList<Pause>{}
+                                     << clockAt("11:00:00") << QByteArray("60:0");
+    QTest::newRow("across midnight") << false << clockAt("23:59:30") << QList<Pause>{}
+                                     << clockAt("00:00:40", 26) << QByteArray("1:10");
+    QTest::newRow("clock set back") << false << clockAt("10:00:00") << QList<Pause>{}
+                                    << clockAt("09:58:00") << QByteArray("0:0");
+    QTest::newRow("one pause") << false << clockAt("10:00:30")
+                               << QList<Pause>{{clockAt("10:00:40"), clockAt("10:01:20")}}
+                               << clockAt("10:01:30") << QByteArray("0:20");
     QTest::newRow("pause over a minute's turn")
-        << false << At("10:00:50") << QList<Pause>{{At("10:01:00"), At("10:01:30")}}
-        << At("10:02:10") << QByteArray("0:50");
-    QTest::newRow("two pauses") << false << At("10:00:00")
-                                << QList<Pause>{{At("10:01:00"), At("10:02:00")},
-                                                {At("10:03:00"), At("10:03:30")}}
-                                << At("10:05:00") << QByteArray("3:30");
+        << false << clockAt("10:00:50") << QList<Pause>{{clockAt("10:01:00"), clockAt("10:01:30")}}
+        << clockAt("10:02:10") << QByteArray("0:50");
+    QTest::newRow("two pauses") << false << clockAt("10:00:00")
+                                << QList<Pause>{{clockAt("10:01:00"), clockAt("10:02:00")},
+                                                {clockAt("10:03:00"), clockAt("10:03:30")}}
+                                << clockAt("10:05:00") << QByteArray("3:30");
     QTest::newRow("pause of 59 min")
-        << false << At("10:59:00") << QList<Pause>{{At("11:00:00"), At("11:59:00")}}
-        << At("12:00:00") << QByteArray("2:0");
-    QTest::newRow("first move") << true << At("10:00:00") << QList<Pause>{} << At("10:00:45")
-                                << QByteArray("0:45");
+        << false << clockAt("10:59:00") << QList<Pause>{{clockAt("11:00:00"), clockAt("11:59:00")}}
+        << clockAt("12:00:00") << QByteArray("2:0");
+    QTest::newRow("first move") << true << clockAt("10:00:00") << QList<Pause>{}
+                                << clockAt("10:00:45") << QByteArray("0:45");
     QTest::newRow("first move with a pause")
-        << true << At("10:00:00") << QList<Pause>{{At("10:00:10"), At("10:00:40")}}
-        << At("10:01:00") << QByteArray("0:30");
+        << true << clockAt("10:00:00") << QList<Pause>{{clockAt("10:00:10"), clockAt("10:00:40")}}
+        << clockAt("10:01:00") << QByteArray("0:30");
 
     // Each reading counts with the whole second its stamp shows, whatever
     // part of that second has passed.
     QTest::newRow("late in a second to early in one")
-        << false << At("14:03:00.900") << QList<Pause>{} << At("14:03:03.100") << QByteArray("0:3");
+        << false << clockAt("14:03:00.900") << QList<Pause>{} << clockAt("14:03:03.100")
+        << QByteArray("0:3");
     QTest::newRow("early in a second to late in one")
-        << false << At("14:03:00.100") << QList<Pause>{} << At("14:03:02.900") << QByteArray("0:2");
+        << false << clockAt("14:03:00.100") << QList<Pause>{} << clockAt("14:03:02.900")
+        << QByteArray("0:2");
     QTest::newRow("first move, late in a second to early in one")
-        << true << At("14:03:00.900") << QList<Pause>{} << At("14:03:03.100") << QByteArray("0:3");
+        << true << clockAt("14:03:00.900") << QList<Pause>{} << clockAt("14:03:03.100")
+        << QByteArray("0:3");
     QTest::newRow("pause begun late in a second, ended early in one")
-        << false << At("14:03:00.100") << QList<Pause>{{At("14:03:05.900"), At("14:03:10.100")}}
-        << At("14:03:20.900") << QByteArray("0:15");
+        << false << clockAt("14:03:00.100")
+        << QList<Pause>{{clockAt("14:03:05.900"), clockAt("14:03:10.100")}}
+        << clockAt("14:03:20.900") << QByteArray("0:15");
     QTest::newRow("pause begun early in a second, ended late in one")
-        << false << At("14:03:00.900") << QList<Pause>{{At("14:03:05.100"), At("14:03:10.900")}}
-        << At("14:03:20.100") << QByteArray("0:15");
+        << false << clockAt("14:03:00.900")
+        << QList<Pause>{{clockAt("14:03:05.100"), clockAt("14:03:10.900")}}
+        << clockAt("14:03:20.100") << QByteArray("0:15");
     QTest::newRow("two pauses within their seconds")
-        << false << At("14:03:00.100")
-        << QList<Pause>{{At("14:03:01.100"), At("14:03:02.900")},
-                        {At("14:03:04.100"), At("14:03:05.900")}}
-        << At("14:03:09.900") << QByteArray("0:7");
+        << false << clockAt("14:03:00.100")
+        << QList<Pause>{{clockAt("14:03:01.100"), clockAt("14:03:02.900")},
+                        {clockAt("14:03:04.100"), clockAt("14:03:05.900")}}
+        << clockAt("14:03:09.900") << QByteArray("0:7");
     QTest::newRow("over an hour, late in a second to early in one")
-        << false << At("10:20:50.900") << QList<Pause>{} << At("11:22:55.100")
+        << false << clockAt("10:20:50.900") << QList<Pause>{} << clockAt("11:22:55.100")
         << QByteArray("62:5");
-    QTest::newRow("across midnight within seconds") << false << At("23:59:59.900") << QList<Pause>{}
-                                                    << At("00:00:01.100", 26) << QByteArray("0:2");
+    QTest::newRow("across midnight within seconds")
+        << false << clockAt("23:59:59.900") << QList<Pause>{} << clockAt("00:00:01.100", 26)
+        << QByteArray("0:2");
     QTest::newRow("clock set back by a fraction across a second")
-        << false << At("10:00:01.100") << QList<Pause>{} << At("10:00:00.900") << QByteArray("0:0");
+        << false << clockAt("10:00:01.100") << QList<Pause>{} << clockAt("10:00:00.900")
+        << QByteArray("0:0");
 }
 
 void tst_MoveTiming::moveTime() {
@@ -174,7 +181,7 @@ void tst_MoveTiming::moveTime() {
     // line of the push that began it, and those of its pauses and resumptions.
     if (from.date() != to.date())
         return; // the stamps carry no date
-    const QList<Entry> entries = Entries(game.fake.logBytes());
+    const QList<Entry> entries = entriesOf(game.fake.logBytes());
     const qsizetype end = entries.size() - 1;
     const qsizetype begin = end - 1 - 2 * pauses.size();
     QCOMPARE(entries.at(begin).text, firstMove ? QByteArray(" Move 0 Game started  ")
@@ -183,10 +190,10 @@ void tst_MoveTiming::moveTime() {
     for (qsizetype paused = begin + 1; paused < end; paused += 2) {
         QVERIFY(entries.at(paused).text.endsWith(" Game paused  "));
         QVERIFY(entries.at(paused + 1).text.endsWith(" Game resumed  "));
-        pausedSecs += StampSecs(entries.at(paused), entries.at(paused + 1));
+        pausedSecs += stampSecs(entries.at(paused), entries.at(paused + 1));
     }
     QCOMPARE(entries.at(end).elapsedSecs,
-             std::max(0, StampSecs(entries.at(begin), entries.at(end)) - pausedSecs));
+             std::max(0, stampSecs(entries.at(begin), entries.at(end)) - pausedSecs));
 }
 
 void tst_MoveTiming::oneMinuteFlagFall_data() {

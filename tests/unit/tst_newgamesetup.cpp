@@ -20,17 +20,17 @@ namespace {
 
 // Puts a text into a time field as a value left there by earlier editing,
 // without running the field's own checks.
-void Store(QComboBox* combo, const QString& text) {
+void store(QComboBox* combo, const QString& text) {
     const QSignalBlocker blocker(combo);
     combo->setEditText(text);
 }
 
-void Store(QLineEdit* box, const QString& text) {
+void store(QLineEdit* box, const QString& text) {
     const QSignalBlocker blocker(box);
     box->setText(text);
 }
 
-QStringList Face(Form1& form, Side side) {
+QStringList faceCaptions(Form1& form, Side side) {
     const ClockFace& face = form.side(side).face;
     return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
 }
@@ -63,8 +63,8 @@ void TestNewGameSetup::startUp() {
     QCOMPARE(program.state().LeftTenths, 3000);
     QCOMPARE(program.state().RightTenths, 3000);
     QCOMPARE(program.state().ZeitnotLimit, qint16(600));
-    QCOMPARE(Face(form, Side::Left), QStringList({"0", "5", "00", "0"}));
-    QCOMPARE(Face(form, Side::Right), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form, Side::Left), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form, Side::Right), QStringList({"0", "5", "00", "0"}));
     QCOMPARE(form.MovesLeft->text(), QString("0"));
     QCOMPARE(form.MovesRight->text(), QString("0"));
     QCOMPARE(form.LabelLeftName->text(), QString("Left Player"));
@@ -88,7 +88,7 @@ void TestNewGameSetup::startUp() {
     QVERIFY(fake.logBytes().isEmpty());
 
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.centralWidget()->size(), QSize(TwipsToPixels(8505), TwipsToPixels(4245)));
+    QCOMPARE(form.centralWidget()->size(), QSize(twipsToPixels(8505), twipsToPixels(4245)));
     QCOMPARE(QApplication::focusWidget(), form.CommSet);
 }
 
@@ -144,17 +144,17 @@ void TestNewGameSetup::timeSettings() {
     FakeProgram fake;
     fake.program->start();
     Program& program = *fake.program;
-    Store(program.dialog().Combo1, fields[0]);
-    Store(program.dialog().Text2, fields[1]);
-    Store(program.dialog().Combo2, fields[2]);
-    Store(program.dialog().Text4, fields[3]);
+    store(program.dialog().Combo1, fields[0]);
+    store(program.dialog().Text2, fields[1]);
+    store(program.dialog().Combo2, fields[2]);
+    store(program.dialog().Text4, fields[3]);
     NewGameSetup(program, 0);
 
     QCOMPARE(program.state().LeftTenths, leftTenths);
     QCOMPARE(program.state().RightTenths, rightTenths);
     QCOMPARE(int(program.state().ZeitnotLimit), limit);
-    QCOMPARE(Face(program.form1(), Side::Left), leftFace + QStringList({"00", "0"}));
-    QCOMPARE(Face(program.form1(), Side::Right), rightFace + QStringList({"00", "0"}));
+    QCOMPARE(faceCaptions(program.form1(), Side::Left), leftFace + QStringList({"00", "0"}));
+    QCOMPARE(faceCaptions(program.form1(), Side::Right), rightFace + QStringList({"00", "0"}));
 }
 
 void TestNewGameSetup::header_data() {
@@ -194,13 +194,13 @@ void TestNewGameSetup::resetRestoresTheReadyState() {
         face.hours->hide();
         face.colon1->hide();
         for (Label* digits : {face.minutes, face.seconds}) {
-            digits->setForeColor(Bgr(0x0000FF));
-            digits->setBackColor(Bgr(0x00FFFF));
+            digits->setForeColor(bgr(0x0000FF));
+            digits->setBackColor(bgr(0x00FFFF));
         }
-        face.colon2->setForeColor(Bgr(0x0000FF));
+        face.colon2->setForeColor(bgr(0x0000FF));
     }
     form.Label4->setOpaque(true);
-    form.Label4->setBackColor(Bgr(0x000000));
+    form.Label4->setBackColor(bgr(0x000000));
     form.Label4->setText("Over");
     form.Command1->setEnabled(false);
     form.Command2->setEnabled(false);
@@ -224,14 +224,14 @@ void TestNewGameSetup::resetRestoresTheReadyState() {
         QVERIFY(!face.hours->isHidden() && !face.colon1->isHidden());
         QCOMPARE(face.minutes->foreColor(), face.digitColor);
         QCOMPARE(face.seconds->foreColor(), face.digitColor);
-        QCOMPARE(face.minutes->backColor(), Bgr(0xE0E0E0));
-        QCOMPARE(face.seconds->backColor(), Bgr(0xE0E0E0));
+        QCOMPARE(face.minutes->backColor(), bgr(0xE0E0E0));
+        QCOMPARE(face.seconds->backColor(), bgr(0xE0E0E0));
         QCOMPARE(face.colon2->foreColor(), face.digitColor);
         QVERIFY(!face.overlay->isOpaque());
         QVERIFY(face.overlay->text().isEmpty());
     }
-    QCOMPARE(form.lblMinLeft->foreColor(), Bgr(0xFF0000));
-    QCOMPARE(form.lblMinRight->foreColor(), Bgr(0xC000C0));
+    QCOMPARE(form.lblMinLeft->foreColor(), bgr(0xFF0000));
+    QCOMPARE(form.lblMinRight->foreColor(), bgr(0xC000C0));
     QVERIFY(form.Command1->isEnabled() && form.Command2->isEnabled());
     QVERIFY(form.mnuGameLeft->isEnabled() && form.mnuGameRight->isEnabled());
     QVERIFY(!form.CommPause->isEnabled() && !form.mnuGamePause->isEnabled());

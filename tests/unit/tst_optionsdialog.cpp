@@ -24,7 +24,7 @@ namespace {
 
 // Opens the options from the main window's menu and returns the window the
 // user then sees.
-OptionsDialog& OpenOptions(FakeProgram& fake) {
+OptionsDialog& openOptions(FakeProgram& fake) {
     fake.program->form1().mnuPref->trigger();
     OptionsDialog* shown = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -35,12 +35,12 @@ OptionsDialog& OpenOptions(FakeProgram& fake) {
     return *shown;
 }
 
-QList<Label*> TenthsLabels(Form1& form) {
+QList<Label*> tenthsLabels(Form1& form) {
     return {form.lblCountdown1, form.lblCountdown2, form.lblDecSecLeft, form.lblDecSecRight};
 }
 
 // Whether the frame shows its caption whole.
-bool CaptionFits(const QGroupBox& frame) {
+bool captionFits(const QGroupBox& frame) {
     QStyleOptionGroupBox option;
     option.initFrom(&frame);
     option.text = frame.title();
@@ -85,12 +85,12 @@ void tst_OptionsDialog::opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc() {
     FakeProgram fake;
     fake.program->start();
     Form1& form = fake.program->form1();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
 
     QVERIFY(form.isHidden());
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
     QCOMPARE(options.frameGeometry().topLeft(),
-             origin + QPoint(TwipsToPixels(2760), TwipsToPixels(3750)));
+             origin + QPoint(twipsToPixels(2760), twipsToPixels(3750)));
     QCOMPARE(options.focusWidget(), options.CloseButton);
 
     QTest::keyClick(options.focusWidget(), Qt::Key_Escape);
@@ -114,7 +114,7 @@ void tst_OptionsDialog::enterOnAnotherControlDoesNothing() {
     FakeProgram fake;
     fake.program->start();
     Form1& form = fake.program->form1();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     QVERIFY(QTest::qWaitForWindowActive(&options));
     options.CheckToLog->click(); // shows the log name's box
     QWidget* const inTabOrder[] = {options.CheckToMute, options.CheckToLog, options.txtLogFilePath,
@@ -157,7 +157,7 @@ void tst_OptionsDialog::closeIsNeverTheDefaultButton() {
     FakeProgram fake;
     fake.program->start();
     Form1& form = fake.program->form1();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     QVERIFY(QTest::qWaitForWindowActive(&options));
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -179,7 +179,7 @@ void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
     fake.program->start();
     Form1& form = fake.program->form1();
     form.Timer1->start(); // the left countdown runs while the options are open
-    OptionsDialog& shown = OpenOptions(fake);
+    OptionsDialog& shown = openOptions(fake);
 
     for (bool muted : {true, false}) {
         shown.CheckToMute->click();
@@ -196,12 +196,12 @@ void tst_OptionsDialog::hideTakesEffectOnlyAfterClose() {
     Form1& form = fake.program->form1();
 
     for (bool hidden : {true, false}) {
-        OptionsDialog& options = OpenOptions(fake);
+        OptionsDialog& options = openOptions(fake);
         options.CheckToHide->click();
-        for (Label* label : TenthsLabels(form))
+        for (Label* label : tenthsLabels(form))
             QCOMPARE(label->isHidden(), !hidden);
         options.CloseButton->click();
-        for (Label* label : TenthsLabels(form))
+        for (Label* label : tenthsLabels(form))
             QCOMPARE(label->isHidden(), hidden);
     }
 }
@@ -213,7 +213,7 @@ void tst_OptionsDialog::loggingStartsWithTheNextEntry() {
     form.CommReset_Click();
     QVERIFY(!QFile::exists(fake.logPath()));
 
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     options.CheckToLog->click();
     QVERIFY(!QFile::exists(fake.logPath())); // the click itself writes nothing
 
@@ -230,24 +230,24 @@ void tst_OptionsDialog::loggingStartsWithTheNextEntry() {
 void tst_OptionsDialog::logSwitchShowsNameAndResizes() {
     FakeProgram fake;
     fake.program->start();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     QVERIFY(options.txtLogFilePath->isHidden());
 
     options.CheckToLog->click();
     QVERIFY(!options.txtLogFilePath->isHidden());
     QVERIFY(!options.FrameGameOpt->isHidden());
     QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk125.txt"));
-    QCOMPARE(options.frameGeometry().height(), TwipsToPixels(2490));
+    QCOMPARE(options.frameGeometry().height(), twipsToPixels(2490));
     QVERIFY(options.rect().contains(options.FrameGameOpt->geometry()));
-    QVERIFY(CaptionFits(*options.FrameGameOpt));
+    QVERIFY(captionFits(*options.FrameGameOpt));
     const int shownHeight = options.height();
 
     options.CheckToLog->click();
     QVERIFY(options.txtLogFilePath->isHidden());
     QVERIFY(options.FrameGameOpt->isHidden());
     QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk125.txt"));
-    QCOMPARE(options.frameGeometry().height(), TwipsToPixels(1815));
-    QCOMPARE(shownHeight - options.height(), TwipsToPixels(2490) - TwipsToPixels(1815));
+    QCOMPARE(options.frameGeometry().height(), twipsToPixels(1815));
+    QCOMPARE(shownHeight - options.height(), twipsToPixels(2490) - twipsToPixels(1815));
     QVERIFY(options.rect().contains(options.Frame1->geometry()));
 
     QVERIFY(!QFile::exists(fake.logPath()));
@@ -257,7 +257,7 @@ void tst_OptionsDialog::shownNameIsFormedWhenTheBoxIsSet() {
     FakeProgram fake;
     fake.wallClock.set(QDateTime(QDate(2002, 3, 5), QTime(23, 59, 50)));
     fake.program->start();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     options.CheckToLog->click();
     QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk35.txt"));
 
@@ -266,7 +266,7 @@ void tst_OptionsDialog::shownNameIsFormedWhenTheBoxIsSet() {
     QVERIFY(QFile::exists(QDir(fake.logDir.path()).filePath(QStringLiteral("vemk36.txt"))));
     QVERIFY(!QFile::exists(QDir(fake.logDir.path()).filePath(QStringLiteral("vemk35.txt"))));
 
-    OpenOptions(fake);
+    openOptions(fake);
     QCOMPARE(options.txtLogFilePath->text(), QStringLiteral("vemk35.txt"));
     QCOMPARE(options.OptLogFileName, QStringLiteral("vemk35.txt"));
     options.CheckToLog->click();
@@ -307,7 +307,7 @@ void tst_OptionsDialog::closingStartsANewGame() {
         file.write("earlier game\r\n");
     }
 
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     if (logging)
         options.CheckToLog->click();
     // A game in progress, which Close ends.
@@ -337,7 +337,7 @@ void tst_OptionsDialog::closingStartsANewGame() {
     QCOMPARE(fake.logBytes(), log);
 
     // The window and its switches live on for the next opening.
-    QCOMPARE(&OpenOptions(fake), &options);
+    QCOMPARE(&openOptions(fake), &options);
     QCOMPARE(options.CheckToLog->isChecked(), logging);
 }
 
@@ -346,7 +346,7 @@ void tst_OptionsDialog::accessKeysTakeEffectInTheirOrder() {
     // new game, so the game's header is written.
     FakeProgram fake;
     fake.program->start();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     QApplication::setActiveWindow(&options);
     QVERIFY(QTest::qWaitForWindowActive(&options));
     QTest::keyClick(&options, Qt::Key_L, Qt::AltModifier);
@@ -370,7 +370,7 @@ void tst_OptionsDialog::accessKeyTakesTheFocusToItsBox() {
     QFETCH(QString, box);
     FakeProgram fake;
     fake.program->start();
-    OptionsDialog& options = OpenOptions(fake);
+    OptionsDialog& options = openOptions(fake);
     QApplication::setActiveWindow(&options);
     QVERIFY(QTest::qWaitForWindowActive(&options));
     const QHash<QString, QCheckBox*> boxes{{"CheckToMute", options.CheckToMute},

@@ -47,15 +47,15 @@ void tst_Pause::pauseLeavesOnlyTheInterruptedCountdown() {
     QVERIFY(!form.Timer2->isActive());
     QVERIFY(form.side(running).startButton->isEnabled());
     QVERIFY(form.side(running).startItem->isEnabled());
-    QVERIFY(!form.side(Opposite(running)).startButton->isEnabled());
-    QVERIFY(!form.side(Opposite(running)).startItem->isEnabled());
+    QVERIFY(!form.side(opposite(running)).startButton->isEnabled());
+    QVERIFY(!form.side(opposite(running)).startItem->isEnabled());
     QCOMPARE(QApplication::focusWidget(), form.side(running).startButton);
     QVERIFY(!form.CommPause->isEnabled());
     QVERIFY(!form.mnuGamePause->isEnabled());
     QCOMPARE(game.cues(), muted ? QStringList{} : QStringList{"ZEITNOT"});
-    const qint32 stoppedAt = TenthsOf(game.state(), running);
+    const qint32 stoppedAt = tenthsOf(game.state(), running);
     game.pass(60000);
-    QCOMPARE(TenthsOf(game.state(), running), stoppedAt);
+    QCOMPARE(tenthsOf(game.state(), running), stoppedAt);
     QCOMPARE(form.side(running).face.seconds->text(), QStringLiteral("58"));
 }
 

@@ -12,7 +12,7 @@ namespace {
 enum class Road { Mouse, Space, Enter, Shortcut };
 
 // Pushes a player's button by one of the roads a player has.
-void PushBy(GameDriver& game, Side pusher, Road road) {
+void pushBy(GameDriver& game, Side pusher, Road road) {
     Form1& form = game.form();
     QPushButton* button = pusher == Side::Right ? form.Command1 : form.Command2;
     switch (road) {
@@ -66,10 +66,10 @@ void tst_PushFlow::startingPush() {
     QVERIFY(QTest::qWaitForWindowActive(&game.form()));
     game.setLogging(true);
     Form1& form = game.form();
-    const Side started = Opposite(pusher);
+    const Side started = opposite(pusher);
     form.side(pusher).moves->setText(QStringLiteral("x"));
 
-    PushBy(game, pusher, road);
+    pushBy(game, pusher, road);
 
     QCOMPARE(game.state().LeftMoves, 0);
     QCOMPARE(game.state().RightMoves, 0);
@@ -157,9 +157,9 @@ void tst_PushFlow::enterAlternatesSides() {
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     for (int push = 1; push <= 6; ++push) {
         const Side pusher = push % 2 ? Side::Left : Side::Right;
-        QCOMPARE(QApplication::focusWidget(), form.side(Opposite(pusher)).startButton);
+        QCOMPARE(QApplication::focusWidget(), form.side(opposite(pusher)).startButton);
         QTest::keyClick(QApplication::focusWidget(), push % 3 ? Qt::Key_Return : Qt::Key_Space);
-        QCOMPARE(MovesOf(game.state(), pusher), qint16((push + 1) / 2));
+        QCOMPARE(movesOf(game.state(), pusher), qint16((push + 1) / 2));
     }
     QCOMPARE(form.MovesLeft->text(), QStringLiteral("3"));
     QCOMPARE(form.MovesRight->text(), QStringLiteral("3"));

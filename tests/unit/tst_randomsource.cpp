@@ -41,7 +41,7 @@ void tst_RandomSource::colourComponentsNeverReach255() {
     RandomSource random;
     int highest = 0;
     for (int i = 0; i < 100000; ++i) {
-        const QColor color = RandomColor(random);
+        const QColor color = randomColor(random);
         for (int component : {color.red(), color.green(), color.blue()}) {
             QVERIFY(component >= 0 && component <= 254);
             highest = std::max(highest, component);
@@ -55,8 +55,8 @@ void tst_RandomSource::colourComponentsNeverReach255() {
 // Each component is the whole part of its value times 255, in draw order.
 void tst_RandomSource::colourDrawsRedThenGreenThenBlue() {
     RandomSource random;
-    QCOMPARE(RandomColor(random), QColor(120, 55, 224));
-    QCOMPARE(RandomColor(random), QColor(155, 224, 89));
+    QCOMPARE(randomColor(random), QColor(120, 55, 224));
+    QCOMPARE(randomColor(random), QColor(155, 224, 89));
 
     RandomSource values;
     QCOMPARE(values.next(), 0.47211629152297974f);

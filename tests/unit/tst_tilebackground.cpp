@@ -33,7 +33,7 @@ void TestTileBackground::grid() {
     QFETCH(int, columns);
     QFETCH(int, rows);
 
-    const TileGrid grid = TileGridFor(form, tile);
+    const TileGrid grid = tileGridFor(form, tile);
     QCOMPARE(grid.lastColumn + 1, columns);
     QCOMPARE(grid.lastRow + 1, rows);
 }
@@ -46,7 +46,7 @@ void TestTileBackground::tilesAbutFromTheTopLeft() {
     PictureHolder holder;
     holder.picture = QPixmap::fromImage(picture);
 
-    QImage surface(TwipsToPixels(8505), TwipsToPixels(4245), QImage::Format_RGB32);
+    QImage surface(twipsToPixels(8505), twipsToPixels(4245), QImage::Format_RGB32);
     surface.fill(Qt::white);
     QPainter painter(&surface);
     TileBackground(painter, QSizeF(8595, 4905), holder);
@@ -59,8 +59,8 @@ void TestTileBackground::tilesAbutFromTheTopLeft() {
                      qPrintable(QString("%1,%2").arg(x).arg(y)));
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(qRed(surface.pixel(TwipsToPixels(i * 1500), TwipsToPixels(j * 1000))), 255);
-    QVERIFY(qRed(surface.pixel(TwipsToPixels(750), TwipsToPixels(500))) != 255);
+            QCOMPARE(qRed(surface.pixel(twipsToPixels(i * 1500), twipsToPixels(j * 1000))), 255);
+    QVERIFY(qRed(surface.pixel(twipsToPixels(750), twipsToPixels(500))) != 255);
 }
 
 QTEST_MAIN(TestTileBackground)

@@ -10,11 +10,11 @@
 
 namespace {
 
-QStringList Captions(const ClockFace& face) {
+QStringList captions(const ClockFace& face) {
     return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
 }
 
-QStringList Warnings(int count) {
+QStringList warnings(int count) {
     return QStringList(count, QStringLiteral("ZEITNOT"));
 }
 
@@ -43,7 +43,7 @@ void tst_WholeGame::oneMinuteGame() {
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), form.Command2);
     game.pass(4000);
-    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "0", "56", "0"}));
+    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "56", "0"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // 14:02:59
     QCOMPARE(game.state().LeftMoves, 1);
     QCOMPARE(form.MovesLeft->text(), QStringLiteral("1"));
@@ -51,8 +51,8 @@ void tst_WholeGame::oneMinuteGame() {
     QVERIFY(!form.mnuPref->isEnabled());
     QCOMPARE(QApplication::focusWidget(), form.Command1);
     QVERIFY(!form.lblHoursLeft->isVisibleTo(&form));
-    QCOMPARE(form.lblSecLeft->backColor(), Bgr(0x00FFFF));
-    QCOMPARE(form.lblSecRight->backColor(), Bgr(0xE0E0E0));
+    QCOMPARE(form.lblSecLeft->backColor(), bgr(0x00FFFF));
+    QCOMPARE(form.lblSecRight->backColor(), bgr(0xE0E0E0));
 
     game.pass(2500);
     QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier); // 14:03:01.5
@@ -60,7 +60,7 @@ void tst_WholeGame::oneMinuteGame() {
     QVERIFY(form.Command2->isEnabled());
     QVERIFY(!form.Command1->isEnabled());
     QCOMPARE(QApplication::focusWidget(), form.Command2);
-    QCOMPARE(Captions(form.side(Side::Right).face), (QStringList{"0", "0", "57", "5"}));
+    QCOMPARE(captions(form.side(Side::Right).face), (QStringList{"0", "0", "57", "5"}));
 
     game.pass(20'000);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // 14:03:21.5
@@ -75,7 +75,7 @@ void tst_WholeGame::oneMinuteGame() {
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].text, QStringLiteral("The game is over\nRight player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
-    QCOMPARE(Captions(form.side(Side::Left).face), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(!form.Command1->isEnabled());
     QVERIFY(!form.Command2->isEnabled());
     QVERIFY(!form.CommPause->isEnabled());
@@ -93,8 +93,8 @@ void tst_WholeGame::oneMinuteGame() {
     QCOMPARE(form.Label4->text(), QStringLiteral("Over"));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
 
-    QCOMPARE(game.cues(), Warnings(4) + Warnings(2) + QStringList{"ZEITNOT"} + Warnings(3) +
-                              Warnings(55) + QStringList{"WINS"} + Warnings(54) +
+    QCOMPARE(game.cues(), warnings(4) + warnings(2) + QStringList{"ZEITNOT"} + warnings(3) +
+                              warnings(55) + QStringList{"WINS"} + warnings(54) +
                               QStringList{"WINS"});
     QCOMPARE(game.fake.logBytes(),
              QByteArray("14:02:55 Move 0 Game started  \r\n"
