@@ -8,6 +8,25 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
     setWordWrap(true);
 }
 
+void Label::setLook(const LabelLook& look) {
+    setGeometry(look.place);
+    setFont(look.font);
+    foreColor_ = look.foreColor;
+    backColor_ = look.backColor;
+    opaque_ = look.opaque;
+    border_ = look.border;
+    setAlignment(look.alignment | Qt::AlignTop);
+    setWordWrap(look.wordWrap);
+    setToolTip(look.toolTip);
+    update();
+}
+
+Label* makeLabel(QWidget* parent, const QString& caption, const LabelLook& look) {
+    auto* label = new Label(parent, caption);
+    label->setLook(look);
+    return label;
+}
+
 void Label::setForeColor(const QColor& color) {
     foreColor_ = color;
     update();
@@ -20,11 +39,6 @@ void Label::setBackColor(const QColor& color) {
 
 void Label::setOpaque(bool opaque) {
     opaque_ = opaque;
-    update();
-}
-
-void Label::setBorder(bool border) {
-    border_ = border;
     update();
 }
 

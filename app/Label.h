@@ -1,7 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
+#include <QRect>
+
+// How a label of a window's design looks.
+struct LabelLook {
+    QRect place{};
+    QFont font{};
+    QColor foreColor{};
+    QColor backColor = Qt::white; // shows only while opaque
+    bool opaque = false;
+    bool border = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool wordWrap = true;
+    QString toolTip{};
+};
 
 // A caption drawn on its window's surface: transparent (the window shows
 // through) or opaque in its back colour, with an optional single-line border.
@@ -13,6 +28,8 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent, const QString& caption = QString());
 
+    void setLook(const LabelLook& look);
+
     QColor foreColor() const { return foreColor_; }
     QColor backColor() const { return backColor_; }
     bool isOpaque() const { return opaque_; }
@@ -20,7 +37,6 @@ public:
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);
     void setOpaque(bool opaque);
-    void setBorder(bool border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,3 +47,6 @@ private:
     bool opaque_ = false;
     bool border_ = false;
 };
+
+// A label of a window's design: its caption and its look.
+Label* makeLabel(QWidget* parent, const QString& caption, const LabelLook& look);

@@ -1,10 +1,10 @@
 // Low time and the flag fall.
 #include "clock/Form1.h"
 
+#include "app/DesignColors.h"
 #include "app/Label.h"
 #include "app/Program.h"
 #include "app/TitleWidth.h"
-#include "app/Twips.h"
 #include "clock/SideState.h"
 #include "options/SoundModule.h"
 
@@ -27,18 +27,18 @@ void Form1::ZeitnotWarning(Label* oHours, Label* oMinutes, Label* oSeconds, Labe
     if (soundOn())
         PlayWavResource(program_, QStringLiteral("ZEITNOT"));
     for (Label* digits : {oMinutes, oSeconds}) {
-        digits->setForeColor(bgr(0x0000FF));
-        digits->setBackColor(bgr(0x00FFFF));
+        digits->setForeColor(bgr(DesignColor::Red));
+        digits->setBackColor(bgr(DesignColor::Yellow));
     }
     oHours->setVisible(false);
     oColon1->setVisible(false);
-    oColon2->setForeColor(bgr(0x0000FF));
+    oColon2->setForeColor(bgr(DesignColor::Red));
 }
 
 void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
     GameState& state = program_.state();
     oOverlay->setOpaque(true);
-    oOverlay->setBackColor(bgr(0x000000));
+    oOverlay->setBackColor(bgr(DesignColor::Black));
     oOverlay->setText(QStringLiteral("Over"));
     if (soundOn())
         PlayWavResource(program_, QStringLiteral("WINS"));

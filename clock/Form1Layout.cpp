@@ -1,6 +1,7 @@
 // The main window's design: every control in its place, font and colour.
 #include "clock/Form1.h"
 
+#include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
 #include "app/Label.h"
@@ -16,8 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr unsigned LightGrey = 0xE0E0E0;
 
 // The client area below the menu bar; it paints the tiles.
 class TiledSurface : public QWidget {
@@ -38,34 +37,25 @@ private:
     const PictureHolder& tile_;
 };
 
-Label* makeLabel(QWidget* parent, QRect place, const QFont& font, Qt::Alignment align,
-                 unsigned foreColor, const QString& tooltip = QString()) {
-    auto* label = new Label(parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(align);
-    label->setForeColor(bgr(foreColor));
-    label->setToolTip(tooltip);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents, tooltip.isEmpty());
-    return label;
+// The six digit labels: large, opaque and framed.
+Label* makeDigits(QWidget* parent, int left, int width, DesignColor color) {
+    return makeLabel(parent, QString(),
+                     {.place = twipsRect(left, 2220, width, 1455),
+                      .font = designFont(QStringLiteral("Arial Narrow"), 72, true),
+                      .foreColor = bgr(color),
+                      .backColor = bgr(DesignColor::LightGrey),
+                      .opaque = true,
+                      .border = true,
+                      .alignment = Qt::AlignHCenter});
 }
 
-Label* makeDigits(QWidget* parent, int left, int width, unsigned foreColor) {
-    Label* label = makeLabel(parent, twipsRect(left, 2220, width, 1455),
-                             designFont(QStringLiteral("Arial Narrow"), 72, true), Qt::AlignHCenter,
-                             foreColor);
-    label->setBackColor(bgr(LightGrey));
-    label->setOpaque(true);
-    label->setBorder(true);
-    return label;
-}
-
-Label* makeColon(QWidget* parent, int left, unsigned foreColor) {
-    Label* label = makeLabel(parent, twipsRect(left, 2460, 195, 1215),
-                             designFont(QStringLiteral("Arial"), 48), Qt::AlignLeft, foreColor);
-    label->setText(QStringLiteral(":"));
-    label->setBackColor(bgr(LightGrey));
-    return label;
+// The four colons, which lie over the digits and let them show through.
+Label* makeColon(QWidget* parent, int left, DesignColor color) {
+    return makeLabel(parent, QStringLiteral(":"),
+                     {.place = twipsRect(left, 2460, 195, 1215),
+                      .font = designFont(QStringLiteral("Arial"), 48),
+                      .foreColor = bgr(color),
+                      .backColor = bgr(DesignColor::LightGrey)});
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
@@ -114,74 +104,84 @@ Form1::Form1(Program& program) : program_(program) {
 }
 
 void Form1::buildFaces(QWidget* surface) {
+    using enum DesignColor;
     // Created back to front: digits, then the colons over them, then the rest.
-    lblHoursLeft = makeDigits(surface, 120, 735, 0xFF8080);
-    lblMinLeft = makeDigits(surface, 1020, 1455, 0xFF0000);
-    lblSecLeft = makeDigits(surface, 2640, 1515, 0xFF0000);
-    lblHoursRight = makeDigits(surface, 4440, 735, 0xFF80FF);
-    lblMinRight = makeDigits(surface, 5340, 1395, 0xC000C0);
-    lblSecRight = makeDigits(surface, 6900, 1515, 0xC000C0);
+    lblHoursLeft = makeDigits(surface, 120, 735, LightBlue);
+    lblMinLeft = makeDigits(surface, 1020, 1455, Blue);
+    lblSecLeft = makeDigits(surface, 2640, 1515, Blue);
+    lblHoursRight = makeDigits(surface, 4440, 735, LightMagenta);
+    lblMinRight = makeDigits(surface, 5340, 1395, Purple);
+    lblSecRight = makeDigits(surface, 6900, 1515, Purple);
 
-    lblDot1 = makeColon(surface, 780, 0xFF8080);
-    lblDot2 = makeColon(surface, 2400, 0xFF0000);
-    lblDot3 = makeColon(surface, 5100, 0xFF00FF);
-    lblDot4 = makeColon(surface, 6660, 0xC000C0);
+    lblDot1 = makeColon(surface, 780, LightBlue);
+    lblDot2 = makeColon(surface, 2400, Blue);
+    lblDot3 = makeColon(surface, 5100, Magenta);
+    lblDot4 = makeColon(surface, 6660, Purple);
 
-    const QFont countdownFont = designFont(QStringLiteral("Times New Roman"), 9);
-    const QFont tenthsFont = designFont(QStringLiteral("Arial"), 14.25);
-    const QString countdownTip = QStringLiteral("Second Tenth's Count Down");
-    const QString tenthsTip = QStringLiteral("To hide this use Options Menu");
-    lblCountdown1 = makeLabel(surface, twipsRect(2760, 3960, 855, 255), countdownFont,
-                              Qt::AlignLeft, LightGrey, countdownTip);
-    lblCountdown1->setText(QStringLiteral("Countdown"));
-    lblDecSecLeft = makeLabel(surface, twipsRect(3720, 3840, 255, 375), tenthsFont,
-                              Qt::AlignHCenter, LightGrey, tenthsTip);
-    lblCountdown2 = makeLabel(surface, twipsRect(7080, 3960, 855, 255), countdownFont,
-                              Qt::AlignLeft, LightGrey, countdownTip);
-    lblCountdown2->setText(QStringLiteral("Countdown"));
-    lblDecSecRight = makeLabel(surface, twipsRect(8040, 3840, 255, 375), tenthsFont,
-                               Qt::AlignHCenter, LightGrey, tenthsTip);
+    LabelLook countdown{.font = designFont(QStringLiteral("Times New Roman"), 9),
+                        .foreColor = bgr(LightGrey),
+                        .toolTip = QStringLiteral("Second Tenth's Count Down")};
+    LabelLook tenths{.font = designFont(QStringLiteral("Arial"), 14.25),
+                     .foreColor = bgr(LightGrey),
+                     .alignment = Qt::AlignHCenter,
+                     .toolTip = QStringLiteral("To hide this use Options Menu")};
+    countdown.place = twipsRect(2760, 3960, 855, 255);
+    lblCountdown1 = makeLabel(surface, QStringLiteral("Countdown"), countdown);
+    tenths.place = twipsRect(3720, 3840, 255, 375);
+    lblDecSecLeft = makeLabel(surface, QString(), tenths);
+    countdown.place = twipsRect(7080, 3960, 855, 255);
+    lblCountdown2 = makeLabel(surface, QStringLiteral("Countdown"), countdown);
+    tenths.place = twipsRect(8040, 3840, 255, 375);
+    lblDecSecRight = makeLabel(surface, QString(), tenths);
 
-    const QFont movesFont = designFont(QStringLiteral("Arial"), 15.75, true);
-    const QColor highlightedText = palette().color(QPalette::HighlightedText);
-    Label5 = makeLabel(surface, twipsRect(120, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
-    Label5->setForeColor(highlightedText);
-    Label5->setText(QStringLiteral("Moves"));
-    MovesLeft =
-        makeLabel(surface, twipsRect(1200, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
-    Label6 = makeLabel(surface, twipsRect(4440, 3840, 975, 375), movesFont, Qt::AlignHCenter, 0);
-    Label6->setForeColor(highlightedText);
-    Label6->setText(QStringLiteral("Moves"));
-    MovesRight =
-        makeLabel(surface, twipsRect(5520, 3840, 855, 345), movesFont, Qt::AlignRight, 0xFFFFFF);
-    for (Label* moves : {MovesLeft, MovesRight}) {
-        moves->setBackColor(bgr(0xFFC0C0));
-        moves->setOpaque(true);
-    }
+    LabelLook caption{.font = designFont(QStringLiteral("Arial"), 15.75, true),
+                      .foreColor = palette().color(QPalette::HighlightedText),
+                      .alignment = Qt::AlignHCenter};
+    LabelLook count{.font = caption.font,
+                    .foreColor = bgr(White),
+                    .backColor = bgr(PaleBlue),
+                    .opaque = true,
+                    .alignment = Qt::AlignRight};
+    caption.place = twipsRect(120, 3840, 975, 375);
+    Label5 = makeLabel(surface, QStringLiteral("Moves"), caption);
+    count.place = twipsRect(1200, 3840, 855, 345);
+    MovesLeft = makeLabel(surface, QString(), count);
+    caption.place = twipsRect(4440, 3840, 975, 375);
+    Label6 = makeLabel(surface, QStringLiteral("Moves"), caption);
+    count.place = twipsRect(5520, 3840, 855, 345);
+    MovesRight = makeLabel(surface, QString(), count);
 
-    const QFont nameFont = designFont(QStringLiteral("Times New Roman"), 15.75, true, true);
-    LabelLeftName =
-        makeLabel(surface, twipsRect(720, 1080, 2415, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
-    LabelLeftName->setText(QStringLiteral("Left Player"));
-    LabelNameRight =
-        makeLabel(surface, twipsRect(5280, 1080, 2655, 375), nameFont, Qt::AlignHCenter, 0xFFFF00);
-    LabelNameRight->setText(QStringLiteral("Right Player"));
+    LabelLook name{.font = designFont(QStringLiteral("Times New Roman"), 15.75, true, true),
+                   .foreColor = bgr(Cyan),
+                   .alignment = Qt::AlignHCenter};
+    name.place = twipsRect(720, 1080, 2415, 375);
+    LabelLeftName = makeLabel(surface, QStringLiteral("Left Player"), name);
+    name.place = twipsRect(5280, 1080, 2655, 375);
+    LabelNameRight = makeLabel(surface, QStringLiteral("Right Player"), name);
 
-    // The overlays lie over every label of the faces.
-    const QFont overFont = designFont(QStringLiteral("Courier New"), 48, true);
-    Label3 =
-        makeLabel(surface, twipsRect(75, 2115, 4140, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
-    Label3->setBackColor(palette().color(QPalette::Button));
-    Label4 =
-        makeLabel(surface, twipsRect(4380, 2115, 4065, 1665), overFont, Qt::AlignHCenter, 0x00FF00);
-    Label4->setBackColor(bgr(0xFFFFFF));
-    for (Label* overlay : {Label3, Label4})
-        overlay->setBorder(true);
+    // The "Over" panels lie over every label of the faces. Each draws its
+    // frame while transparent; its own back colour never shows, as the flag
+    // fall makes it black.
+    LabelLook over{.font = designFont(QStringLiteral("Courier New"), 48, true),
+                   .foreColor = bgr(Green),
+                   .border = true,
+                   .alignment = Qt::AlignHCenter};
+    over.place = twipsRect(75, 2115, 4140, 1665);
+    over.backColor = palette().color(QPalette::Button);
+    Label3 = makeLabel(surface, QString(), over);
+    over.place = twipsRect(4380, 2115, 4065, 1665);
+    over.backColor = bgr(White);
+    Label4 = makeLabel(surface, QString(), over);
 
-    side(Side::Left).face = {lblHoursLeft,  lblDot1,       lblMinLeft, lblDot2,      lblSecLeft,
-                             lblDecSecLeft, lblCountdown1, Label3,     bgr(0xFF0000)};
-    side(Side::Right).face = {lblHoursRight,  lblDot3,       lblMinRight, lblDot4,      lblSecRight,
-                              lblDecSecRight, lblCountdown2, Label4,      bgr(0xC000C0)};
+    // Like form labels, these take no clicks; the pointer needs only the ones
+    // with a tooltip.
+    for (Label* label : surface->findChildren<Label*>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, label->toolTip().isEmpty());
+
+    side(Side::Left).face = {lblHoursLeft,  lblDot1,       lblMinLeft, lblDot2,  lblSecLeft,
+                             lblDecSecLeft, lblCountdown1, Label3,     bgr(Blue)};
+    side(Side::Right).face = {lblHoursRight,  lblDot3,       lblMinRight, lblDot4,    lblSecRight,
+                              lblDecSecRight, lblCountdown2, Label4,      bgr(Purple)};
     side(Side::Left).moves = MovesLeft;
     side(Side::Right).moves = MovesRight;
     side(Side::Left).name = LabelLeftName;

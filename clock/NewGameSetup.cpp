@@ -1,8 +1,8 @@
 #include "clock/NewGameSetup.h"
 
+#include "app/DesignColors.h"
 #include "app/Label.h"
 #include "app/Program.h"
-#include "app/Twips.h"
 #include "clock/FieldValue.h"
 #include "clock/Form1.h"
 #include "options/OptionsDialog.h"
@@ -52,7 +52,7 @@ void showInitialFace(const ClockFace& face, const TimeSetting& time) {
     face.seconds->setText(QStringLiteral("00"));
     for (Label* digits : {face.minutes, face.seconds}) {
         digits->setForeColor(face.digitColor);
-        digits->setBackColor(bgr(0xE0E0E0));
+        digits->setBackColor(bgr(DesignColor::LightGrey));
     }
     face.colon2->setForeColor(face.digitColor);
 }

@@ -1,6 +1,7 @@
 // The About window's design: its controls in their places, fonts and colours.
 #include "info/frmAbout.h"
 
+#include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
 #include "app/Label.h"
@@ -10,7 +11,6 @@
 #include "info/DotSurface.h"
 #include "info/InvertLine.h"
 #include "info/LinkLabel.h"
-#include "info/PlaceLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,33 +31,43 @@ frmAbout::frmAbout(Program& program) : program_(program) {
 void frmAbout::buildControls() {
     const QColor buttonText = palette().color(QPalette::ButtonText);
     const QColor buttonFace = palette().color(QPalette::Button);
-    Label1 = new Label(this, QStringLiteral("Tempovar"));
-    placeLabel(*Label1, twipsRect(840, 120, 3015, 855),
-               designFont(QStringLiteral("Times New Roman"), 12, true), buttonText, buttonFace);
-    lblVersion = new Label(this);
-    placeLabel(*lblVersion, twipsRect(4200, 240, 1125, 585),
-               designFont(QStringLiteral("Courier New"), 9, true), buttonText, buttonFace,
-               Qt::AlignHCenter);
-    lblVersion->setOpaque(false);
-    lblVersion->setBorder(true);
-    lblDescription = new Label(this, QStringLiteral("Thanks to the players who tried this clock "
-                                                    "at the board and helped it along with their "
-                                                    "ideas and bug reports."));
-    placeLabel(*lblDescription, twipsRect(720, 1080, 4725, 1275),
-               designFont(QStringLiteral("Times New Roman"), 9.75, true, true), bgr(0x8080FF),
-               buttonFace);
+    using enum DesignColor;
+    Label1 = makeLabel(this, QStringLiteral("Tempovar"),
+                       {.place = twipsRect(840, 120, 3015, 855),
+                        .font = designFont(QStringLiteral("Times New Roman"), 12, true),
+                        .foreColor = buttonText,
+                        .backColor = buttonFace,
+                        .opaque = true});
+    lblVersion = makeLabel(this, QString(),
+                           {.place = twipsRect(4200, 240, 1125, 585),
+                            .font = designFont(QStringLiteral("Courier New"), 9, true),
+                            .foreColor = buttonText,
+                            .border = true,
+                            .alignment = Qt::AlignHCenter});
+    lblDescription =
+        makeLabel(this,
+                  QStringLiteral("Thanks to the players who tried this clock at the board and "
+                                 "helped it along with their ideas and bug reports."),
+                  {.place = twipsRect(720, 1080, 4725, 1275),
+                   .font = designFont(QStringLiteral("Times New Roman"), 9.75, true, true),
+                   .foreColor = bgr(LightRed),
+                   .backColor = buttonFace,
+                   .opaque = true});
     const QRect line = twipsRect(105, 2400, 5654 - 105, 0);
     Line1[0] = new InvertLine(this, line.topLeft(), line.width(), 2);
-    Label2 = new Label(this, QStringLiteral("Official site and download:  "));
-    placeLabel(*Label2, twipsRect(240, 3360, 2175, 255),
-               designFont(QStringLiteral("Times New Roman"), 9, true), bgr(0x808080), buttonFace);
+    Label2 = makeLabel(this, QStringLiteral("Official site and download:  "),
+                       {.place = twipsRect(240, 3360, 2175, 255),
+                        .font = designFont(QStringLiteral("Times New Roman"), 9, true),
+                        .foreColor = bgr(Grey),
+                        .backColor = buttonFace,
+                        .opaque = true});
     Label8 = new LinkLabel(this, program_.platform().browser, LinkLabel::CursorFrom::FirstMove);
-    placeLabel(*Label8, twipsRect(2520, 3360, 2535, 255),
-               designFont(QStringLiteral("Arial"), 8.25, true, false, true), bgr(0xFF0000),
-               buttonFace, Qt::AlignHCenter);
-    Label8->setOpaque(false);
     // An address is one word: never broken at its slashes.
-    Label8->setWordWrap(false);
+    Label8->setLook({.place = twipsRect(2520, 3360, 2535, 255),
+                     .font = designFont(QStringLiteral("Arial"), 8.25, true, false, true),
+                     .foreColor = bgr(Blue),
+                     .alignment = Qt::AlignHCenter,
+                     .wordWrap = false});
 
     // Over the labels and the line, under the controls with windows of their own.
     dotSurface = new DotSurface(this);

@@ -1,6 +1,7 @@
 // The options window's design: its controls in their places.
 #include "options/OptionsDialog.h"
 
+#include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
 #include "app/Program.h"
@@ -61,7 +62,7 @@ void OptionsDialog::buildControls() {
     txtLogFilePath->setFont(frameFont);
     txtLogFilePath->setReadOnly(true);
     QPalette grey = txtLogFilePath->palette();
-    grey.setColor(QPalette::Base, bgr(0xE0E0E0));
+    grey.setColor(QPalette::Base, bgr(DesignColor::LightGrey));
     txtLogFilePath->setPalette(grey);
     txtLogFilePath->hide();
     CheckToHide = makeSwitch(this, QStringLiteral("&Hide countdown"),

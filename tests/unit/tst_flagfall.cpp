@@ -1,7 +1,7 @@
 #include "support/GameDriver.h"
 
+#include "app/DesignColors.h"
 #include "app/Label.h"
-#include "app/Twips.h"
 #include "setup/Dialog.h"
 
 #include <QAction>

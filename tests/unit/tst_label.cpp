@@ -73,8 +73,7 @@ void TestLabel::transparentWithBorder() {
     // What lies under a transparent label shows through inside its frame.
     QWidget window;
     Label label(&window);
-    label.setBorder(true);
-    label.setGeometry(0, 0, 40, 30);
+    label.setLook({.place = QRect(0, 0, 40, 30), .border = true});
     QImage image(label.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -1,3 +1,4 @@
+#include "app/DesignColors.h"
 #include "app/Label.h"
 #include "app/Twips.h"
 #include "clock/Form1.h"
