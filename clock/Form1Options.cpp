@@ -2,11 +2,10 @@
 #include "clock/Form1.h"
 
 #include "app/Program.h"
+#include "app/ShowActive.h"
 #include "options/OptionsDialog.h"
 
 void Form1::mnuPref_Click() {
-    OptionsDialog& options = program_.options();
-    options.show();
-    options.activateWindow();
+    showActive(program_.options());
     hide();
 }

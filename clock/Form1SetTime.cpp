@@ -2,6 +2,7 @@
 #include "clock/Form1.h"
 
 #include "app/Program.h"
+#include "app/ShowActive.h"
 #include "setup/Dialog.h"
 
 #include <QPushButton>
@@ -14,8 +15,6 @@ void Form1::CommSet_Click() {
 
 // A running countdown goes on behind the dialog.
 void Form1::mnuFileSet_Click() {
-    Dialog& dialog = program_.dialog();
-    dialog.show();
-    dialog.activateWindow();
+    showActive(program_.dialog());
     hide();
 }

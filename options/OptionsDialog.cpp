@@ -2,6 +2,7 @@
 #include "options/OptionsDialog.h"
 
 #include "app/Program.h"
+#include "app/ShowActive.h"
 #include "app/Twips.h"
 #include "clock/Form1.h"
 #include "clock/GameState.h"
@@ -38,9 +39,7 @@ void OptionsDialog::CheckToLog_Click() {
 }
 
 void OptionsDialog::CloseButton_Click() {
-    Form1& form = program_.form1();
-    form.show();
-    form.activateWindow();
+    showActive(program_.form1());
     hide();
     NewGameSetup(program_, True16);
 }

@@ -3,6 +3,7 @@
 
 #include "app/Label.h"
 #include "app/Program.h"
+#include "app/ShowActive.h"
 #include "clock/Form1.h"
 #include "clock/NewGameSetup.h"
 #include "setup/FieldValidation.h"
@@ -45,12 +46,12 @@ void Dialog::OKButton_Click() {
     Form1& form = program_.form1();
     form.LabelLeftName->setText(TxtBxLeftPlNam->text());
     form.LabelNameRight->setText(TxtBxRightPlNam->text());
-    form.show();
+    showActive(form);
 }
 
 void Dialog::CancelButton_Click() {
     hide();
-    program_.form1().show();
+    showActive(program_.form1());
 }
 
 void Dialog::reject() {
@@ -62,7 +63,7 @@ void Dialog::Form_Unload() {
     Form1& form = program_.form1();
     form.Label3->update();
     form.Label4->update();
-    form.show();
+    showActive(form);
 }
 
 // The close box destroys the dialog; its next use creates it afresh.
