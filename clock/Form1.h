@@ -25,7 +25,7 @@ public:
 
     SideControls& side(Side s) { return sides_[size_t(s)]; }
 
-    // Handlers.
+    // Handlers, named after their control and event.
     void CommReset_Click();
     void CommSet_Click();
     void mnuFileSet_Click();
@@ -34,8 +34,8 @@ public:
     void mnuFileExit_Click();
     void mnuHelpGeneral_Click();
     void mnuHelpAbout_Click();
-    void Command1_Click(); // the right player's push: starts the left countdown
-    void Command2_Click(); // the left player's push: starts the right countdown
+    void Command1_Click();
+    void Command2_Click();
     void mnuGameLeft_Click();
     void mnuGameRight_Click();
     void CommPause_Click();
@@ -48,48 +48,52 @@ public:
     // of the two readings.
     void PauseDuration(qint16 bPauseFlag, const QDateTime& pauseEnd);
 
-    // Controls, as the window's design names them.
-    QPushButton* CommSet = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* CommPause = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* CommReset = nullptr;
+    // The controls keep the names the window's layout gave them. Each
+    // player's arrow button stands on his own side and starts the other
+    // side's countdown; the Game menu has a twin of each.
+    QPushButton* CommSet = nullptr;   // "Set": opens the time and names dialog
+    QPushButton* Command2 = nullptr;  // the left player's push: starts the right countdown
+    QPushButton* CommPause = nullptr; // "Pause"
+    QPushButton* Command1 = nullptr;  // the right player's push: starts the left countdown
+    QPushButton* CommReset = nullptr; // "Reset": a new game with the same settings
 
+    // A clock face: hours, colon, minutes, colon, seconds, then the tenths
+    // digit with its "Countdown" caption; Left and Right name the halves.
     Label* lblHoursLeft = nullptr;
     Label* lblMinLeft = nullptr;
     Label* lblSecLeft = nullptr;
     Label* lblHoursRight = nullptr;
     Label* lblMinRight = nullptr;
     Label* lblSecRight = nullptr;
-    Label* lblDot1 = nullptr;
-    Label* lblDot2 = nullptr;
-    Label* lblDot3 = nullptr;
-    Label* lblDot4 = nullptr;
+    Label* lblDot1 = nullptr; // left face, after the hours
+    Label* lblDot2 = nullptr; // left face, after the minutes
+    Label* lblDot3 = nullptr; // right face, after the hours
+    Label* lblDot4 = nullptr; // right face, after the minutes
     Label* lblCountdown1 = nullptr;
     Label* lblDecSecLeft = nullptr;
     Label* lblCountdown2 = nullptr;
     Label* lblDecSecRight = nullptr;
-    Label* Label3 = nullptr;
-    Label* Label4 = nullptr;
-    Label* Label5 = nullptr;
+    Label* Label3 = nullptr; // the left face's "Over" panel, shown at its flag fall
+    Label* Label4 = nullptr; // the right face's "Over" panel
+    Label* Label5 = nullptr; // "Moves", left
     Label* MovesLeft = nullptr;
-    Label* Label6 = nullptr;
+    Label* Label6 = nullptr; // "Moves", right
     Label* MovesRight = nullptr;
     Label* LabelLeftName = nullptr;
     Label* LabelNameRight = nullptr;
 
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    PictureHolder PictBckgr;
+    QTimer* Timer1 = nullptr; // drives the left countdown
+    QTimer* Timer2 = nullptr; // drives the right countdown
+    PictureHolder PictBckgr;  // the background tile
 
     QMenu* mnuFileMain = nullptr;
     QAction* mnuFileSet = nullptr;
     QAction* mnuFileReset = nullptr;
-    QAction* mnuPref = nullptr;
+    QAction* mnuPref = nullptr; // "Options"
     QAction* mnuFileExit = nullptr;
     QMenu* mnuGameMain = nullptr;
-    QAction* mnuGameRight = nullptr;
-    QAction* mnuGameLeft = nullptr;
+    QAction* mnuGameRight = nullptr; // starts the right countdown, as Command2 does
+    QAction* mnuGameLeft = nullptr;  // starts the left countdown, as Command1 does
     QAction* mnuGamePause = nullptr;
     QMenu* mnuHelpMain = nullptr;
     QAction* mnuHelpGeneral = nullptr;
@@ -120,9 +124,8 @@ private:
                         Label* oColon2);
     void GameOver(Label* oOverlay, const QString& sWinner);
 
-    // The player's last move (RightMoveDuration, LeftMoveDuration), from the
-    // opponent's last push to moveEnd, less the pauses within it; the pauses
-    // are then cleared.
+    // The player's last move, from the opponent's last push to moveEnd, less
+    // the pauses within it; the pauses are then cleared.
     void moveDuration(Side player, const QDateTime& moveEnd);
 
     Program& program_;
@@ -132,7 +135,7 @@ private:
     QDateTime StartTime;                // the starting push
     std::array<QDateTime, 2> pushTime_; // his last push: the start of the opponent's move
     std::array<MoveTime, 2> lastMove_;  // his last move
-    qint16 PauseMoveNo = 0;
-    QDateTime PauseStart;   // the current or most recent pause
-    qint64 pausedSecs_ = 0; // the pauses within the current move, summed
+    qint16 PauseMoveNo = 0;             // the move number the last pause was logged with
+    QDateTime PauseStart;               // the current or most recent pause
+    qint64 pausedSecs_ = 0;             // the pauses within the current move, summed
 };

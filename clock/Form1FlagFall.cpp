@@ -54,12 +54,17 @@ void Form1::GameOver(Label* oOverlay, const QString& sWinner) {
     mnuGamePause->setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
+    // The fallen side's Game-menu item stays enabled, and Set (until the
+    // first move is over) enables both buttons: players may play on, and a
+    // push after the flag fall counts as a move under the "Over" panel.
 
     // The last move ends at the flag fall, and its line is written before the
     // box opens, so that it is neither lengthened by the box nor lost with it.
     if (loggingOn()) {
         const QDateTime now = program_.platform().wallClock.now();
-        // The move timed is chosen by the counts, not by the side that fell.
+        // The move timed is chosen by the counts, not by the side that fell:
+        // the left player's unless he has moved more often. The log has always
+        // read so, and the line names the player whose move it times.
         const Side timed = state.LeftMoves > state.RightMoves ? Side::Right : Side::Left;
         const QString result =
             timed == Side::Right

@@ -77,6 +77,7 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
                      timeFieldValue(program.dialog().Text2->text())};
     TimeSetting right{timeFieldValue(program.dialog().Combo2->currentText()),
                       timeFieldValue(program.dialog().Text4->text())};
+    // A side set to no time at all gets the default game of five minutes.
     for (TimeSetting* time : {&left, &right})
         if (time->hours == 0 && time->minutes == 0)
             time->minutes = 5;
@@ -110,7 +111,9 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
         overlay->setText(QString());
     }
 
-    // The first read of a switch creates the options window, hidden.
+    // The first read of a switch creates the options window, hidden. Only
+    // exactly -1 asks for a header: the callers pass -1 (start-up, OK, Close)
+    // or 0 (Reset), and any other value means none.
     if (program.options().CheckToLog->isChecked() && bWriteHeader == True16)
         program.log().WriteLogHeader();
 

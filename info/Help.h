@@ -15,11 +15,12 @@ class Help : public QWidget {
 public:
     explicit Help(Program& program);
 
-    // Handlers.
+    // Handlers, named after their control and event.
     void Form_Activate();
     void Command1_Click();
 
-    // Controls, as the window's design names them.
+    // The controls keep the names the window's layout gave them: the title,
+    // the hints from top to bottom, OK, and the site's link with its caption.
     Label* Label1 = nullptr;
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
@@ -28,8 +29,8 @@ public:
     Label* Label6 = nullptr;
     Label* Label10 = nullptr;
     QPushButton* Command1 = nullptr;
-    Label* Label9 = nullptr;
-    LinkLabel* Label8 = nullptr;
+    Label* Label9 = nullptr;     // "Official site and download:"
+    LinkLabel* Label8 = nullptr; // the site's link
 
 protected:
     void closeEvent(QCloseEvent* event) override;

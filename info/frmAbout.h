@@ -22,22 +22,22 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(Program& program);
 
-    // Handlers.
+    // Handlers, named after their control and event.
     void TimerAbout_Timer();
     void cmdOK_Click();
 
     // Esc and the close box do what OK does.
     void reject() override;
 
-    // Controls, as the window's design names them.
-    Label* Label1 = nullptr;
+    // The controls keep the names the window's layout gave them.
+    Label* Label1 = nullptr; // the title
     QLabel* picIcon = nullptr;
     Label* lblVersion = nullptr;
     Label* lblDescription = nullptr;
-    std::array<InvertLine*, 1> Line1{};
+    std::array<InvertLine*, 1> Line1{}; // a line drawn inverting what lies under it
     QPushButton* cmdOK = nullptr;
-    Label* Label2 = nullptr;
-    LinkLabel* Label8 = nullptr;
+    Label* Label2 = nullptr;     // "Official site and download:"
+    LinkLabel* Label8 = nullptr; // the site's link
     QTimer* TimerAbout = nullptr;
     // The layer the dots are drawn on; it keeps none of them.
     DotSurface* dotSurface = nullptr;

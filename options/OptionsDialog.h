@@ -17,18 +17,18 @@ class OptionsDialog : public QDialog {
 public:
     explicit OptionsDialog(Program& program);
 
-    // Handlers.
+    // Handlers, named after their control and event.
     void CheckToLog_Click();
     void CloseButton_Click();
 
-    // Controls, as the window's design names them.
-    QPushButton* CloseButton = nullptr;
-    QCheckBox* CheckToMute = nullptr; // checked: no sound cue plays
-    QCheckBox* CheckToLog = nullptr;  // checked: the game log is written
-    QLineEdit* txtLogFilePath = nullptr;
-    QCheckBox* CheckToHide = nullptr; // checked: the tenths display is hidden
-    QGroupBox* FrameGameOpt = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    // The controls keep the names the window's layout gave them.
+    QPushButton* CloseButton = nullptr;  // shows the main window with a new game
+    QCheckBox* CheckToMute = nullptr;    // checked: no sound cue plays
+    QCheckBox* CheckToLog = nullptr;     // checked: the game log is written
+    QLineEdit* txtLogFilePath = nullptr; // the day's log file name, while logging is on
+    QCheckBox* CheckToHide = nullptr;    // checked: the tenths display is hidden
+    QGroupBox* FrameGameOpt = nullptr;   // around the log file name
+    QGroupBox* Frame1 = nullptr;         // around the check boxes
 
     // The log file name formed when logging was last switched on.
     QString OptLogFileName;

@@ -24,8 +24,10 @@ public:
     // Esc chooses Cancel.
     void reject() override;
 
-    // Controls, as the window's design names them.
-    std::array<QGroupBox*, 2> Frame2{}; // 0: right side, 1: left side
+    // The controls keep the names the window's layout gave them. The side
+    // frames are captioned with the players' names; the four small frames
+    // ("hours", "min") only draw a border around the fields over them.
+    std::array<QGroupBox*, 2> Frame2{}; // 0: the right side, 1: the left side
     std::array<QGroupBox*, 4> Frame1{};
     QComboBox* Combo1 = nullptr; // left hours
     QLineEdit* Text2 = nullptr;  // left minutes

@@ -11,7 +11,9 @@ class QLineEdit;
 void CheckTypedDigit(QLineEdit* oBox);
 
 // Rejects a combo whose text is empty or not one unbroken run of
-// "1234567890" (so 12 and 789 pass, 21 and 10 do not). Focus stays put.
+// "1234567890" (so 12 and 789 pass, 21 and 10 do not). Focus stays put. A
+// run that is no valid hour, such as 12, is left to the range test when the
+// focus leaves the combo, which names the range.
 void CheckComboDigits(QComboBox* oCombo);
 
 // Gives a non-empty box the focus with its whole text selected; an empty box
