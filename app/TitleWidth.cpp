@@ -21,6 +21,8 @@ void widenForTitle(QMessageBox& box) {
     // The box keeps sizing itself from its layout; a row as wide as the title
     // needs, spanning the whole grid, makes the layout that wide.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) // a toolkit that lays its boxes out otherwise gets no room, but no crash
+        return;
     const QMargins margins = grid->contentsMargins();
     grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0,
                                   QSizePolicy::Minimum, QSizePolicy::Minimum),
