@@ -17,7 +17,7 @@ QByteArray fileBytes(const QString& path) {
 
 } // namespace
 
-class TestGameLog : public QObject {
+class tst_GameLog : public QObject {
     Q_OBJECT
 private slots:
     void fileName_data();
@@ -34,7 +34,7 @@ private slots:
     void unwritableLogIsReported();
 };
 
-void TestGameLog::fileName_data() {
+void tst_GameLog::fileName_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("name");
     QTest::newRow("5 March") << QDate(2002, 3, 5) << "vemk35.txt";
@@ -44,13 +44,13 @@ void TestGameLog::fileName_data() {
     QTest::newRow("1 January") << QDate(2003, 1, 1) << "vemk11.txt";
 }
 
-void TestGameLog::fileName() {
+void tst_GameLog::fileName() {
     QFETCH(QDate, date);
     QFETCH(QString, name);
     QCOMPARE(logFileName(date), name);
 }
 
-void TestGameLog::stamp_data() {
+void tst_GameLog::stamp_data() {
     QTest::addColumn<QString>("dateFormat");
     QTest::addColumn<QString>("timeFormat");
     QTest::addColumn<QTime>("time");
@@ -68,7 +68,7 @@ void TestGameLog::stamp_data() {
                                          << "HH:mm:ss" << QTime(0, 0, 1) << "25.01.2002 00:00:01";
 }
 
-void TestGameLog::stamp() {
+void tst_GameLog::stamp() {
     QFETCH(QString, dateFormat);
     QFETCH(QString, timeFormat);
     QFETCH(QTime, time);
@@ -77,7 +77,7 @@ void TestGameLog::stamp() {
     QCOMPARE(generalDateText(when, QLocale::c(), dateFormat, timeFormat), general);
 }
 
-void TestGameLog::longTimeFormatDropsTheZone() {
+void tst_GameLog::longTimeFormatDropsTheZone() {
     for (const QLocale& locale :
          {QLocale::c(), German, QLocale(QLocale::English, QLocale::UnitedStates),
           QLocale(QLocale::Catalan, QLocale::Spain)}) {
@@ -88,7 +88,7 @@ void TestGameLog::longTimeFormatDropsTheZone() {
     }
 }
 
-void TestGameLog::zoneIsDroppedWithItsFrame_data() {
+void tst_GameLog::zoneIsDroppedWithItsFrame_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("withoutZone");
     QTest::newRow("after a blank") << "HH:mm:ss t"
@@ -107,14 +107,14 @@ void TestGameLog::zoneIsDroppedWithItsFrame_data() {
                                     << "H 'at' mm:ss";
 }
 
-void TestGameLog::zoneIsDroppedWithItsFrame() {
+void tst_GameLog::zoneIsDroppedWithItsFrame() {
     // Otherwise the stamp, the last eight characters, would end in "()" or ",".
     QFETCH(QString, format);
     QFETCH(QString, withoutZone);
     QCOMPARE(timeFormatWithoutZone(format), withoutZone);
 }
 
-void TestGameLog::lines_data() {
+void tst_GameLog::lines_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<int>("moveNo");
     QTest::addColumn<QString>("text");
@@ -154,7 +154,7 @@ void TestGameLog::lines_data() {
                                     << QByteArray("25.01.02 Move 5 Game paused  \r\n");
 }
 
-void TestGameLog::lines() {
+void tst_GameLog::lines() {
     QFETCH(QTime, time);
     QFETCH(int, moveNo);
     QFETCH(QString, text);
@@ -172,7 +172,7 @@ void TestGameLog::lines() {
     QCOMPARE(fileBytes(dir.filePath("vemk125.txt")), bytes);
 }
 
-void TestGameLog::headerIsAppended() {
+void tst_GameLog::headerIsAppended() {
     // A second game's header must not wipe the first game, nor another date
     // that shares the file name.
     FakeWallClock clock;
@@ -192,7 +192,7 @@ void TestGameLog::headerIsAppended() {
                         "It is 05.12.02 09:00:00 now\r\n"));
 }
 
-void TestGameLog::entriesFollowTheCalendar() {
+void tst_GameLog::entriesFollowTheCalendar() {
     // The name is formed at each write from the clock, not from the entry's time.
     FakeWallClock clock;
     QTemporaryDir dir;
@@ -210,7 +210,7 @@ void TestGameLog::entriesFollowTheCalendar() {
     QCOMPARE(log.currentFilePath(), dir.filePath("vemk36.txt"));
 }
 
-void TestGameLog::unwritableLogIsReported() {
+void tst_GameLog::unwritableLogIsReported() {
     // A folder where the file should be cannot be opened, even by root.
     FakeWallClock clock;
     clock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 3, 1)));
@@ -229,5 +229,5 @@ void TestGameLog::unwritableLogIsReported() {
     missingFolder.WriteLogHeader();
 }
 
-QTEST_GUILESS_MAIN(TestGameLog)
+QTEST_GUILESS_MAIN(tst_GameLog)
 #include "tst_gamelog.moc"
