@@ -2,9 +2,19 @@
 #include "support/FakePlatform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +24,85 @@ QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Opens a reader on a FIFO once the timeout has passed, unless stopped first:
+// a write that waits for a reader then fails the test instead of hanging it.
+class LateReader {
+public:
+    LateReader(const QByteArray& fifo, std::chrono::milliseconds timeout)
+        : thread_([this, fifo, timeout] {
+              std::unique_lock lock(mutex_);
+              if (!stopped_.wait_for(lock, timeout, [this] { return stop_; }))
+                  fd_ = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+          }) {}
+    ~LateReader() {
+        stop();
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    // True when the reader had to be opened.
+    bool stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        stopped_.notify_one();
+        if (thread_.joinable())
+            thread_.join();
+        return fd_ >= 0;
+    }
+    int fd() const { return fd_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stop_ = false;
+    int fd_ = -1;
+    std::thread thread_;
+};
+
+// What a FIFO's reader gets without waiting.
+QByteArray pendingBytes(int fd) {
+    if (fd < 0)
+        return {};
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    return n > 0 ? QByteArray(buffer, n) : QByteArray();
+}
+
+// A soft limit on the size of any file the process writes, with SIGXFSZ
+// ignored so that a write beyond it is cut short or fails with EFBIG; the
+// earlier limit and handler come back on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = nullptr;
+};
+
+// Makes a folder the current directory until destruction.
+class CurrentDir {
+public:
+    explicit CurrentDir(const QString& path) : saved_(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
+    ~CurrentDir() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_;
+};
 
 } // namespace
 
@@ -32,6 +121,10 @@ private slots:
     void headerIsAppended();
     void entriesFollowTheCalendar();
     void unwritableLogIsReported();
+    void notARegularFileIsRefusedAtOnce_data();
+    void notARegularFileIsRefusedAtOnce();
+    void cutShortWriteLeavesTheFileAsItWas_data();
+    void cutShortWriteLeavesTheFileAsItWas();
 };
 
 void tst_GameLog::fileName_data() {
@@ -227,6 +320,100 @@ void tst_GameLog::unwritableLogIsReported() {
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^Game log: cannot open .*no/such/folder"));
     missingFolder.WriteLogHeader();
+}
+
+void tst_GameLog::notARegularFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO without a reader") << "fifo"
+                                           << "No such device or address";
+    QTest::newRow("FIFO with a reader") << "fifo with reader"
+                                        << "not a regular file";
+    QTest::newRow("link to a device") << "device"
+                                      << "not a regular file";
+}
+
+void tst_GameLog::notARegularFileIsRefusedAtOnce() {
+    // Opening a FIFO for writing waits for a reader; on the clock's only
+    // thread that would stop the game while the running side's time is charged.
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    FakeWallClock clock;
+    clock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 3, 1)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vemk125.txt");
+    const QByteArray nativePath = QFile::encodeName(path);
+    int reader = -1;
+    if (kind == "device") {
+        QVERIFY(QFile::link("/dev/null", path));
+    } else {
+        QCOMPARE(::mkfifo(nativePath.constData(), 0600), 0);
+        if (kind == "fifo with reader") {
+            reader = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        }
+    }
+
+    GameLog log(clock, dir.path(), German);
+    QTest::ignoreMessage(QtWarningMsg, ("Game log: cannot open " + path + ": " + reason).toUtf8());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool readerNeeded = false;
+    QByteArray received;
+    {
+        LateReader lateReader(nativePath, std::chrono::seconds(5));
+        log.WriteLogLine(clock.now(), 0, " Game started ", 0, 0, -1);
+        readerNeeded = lateReader.stop();
+        received = pendingBytes(reader >= 0 ? reader : lateReader.fd());
+    }
+    if (reader >= 0)
+        ::close(reader);
+    QVERIFY2(!readerNeeded, "the write waited for a reader");
+    QVERIFY(elapsed.elapsed() < 2000);
+    QCOMPARE(received, QByteArray());
+}
+
+void tst_GameLog::cutShortWriteLeavesTheFileAsItWas_data() {
+    // Room left before the limit: none, part of the entry, all of the first
+    // header line and part of the second.
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<int>("room");
+    QTest::newRow("entry, no room") << false << 0;
+    QTest::newRow("entry, 5 bytes of room") << false << 5;
+    QTest::newRow("header, room for one line") << true << 40;
+}
+
+void tst_GameLog::cutShortWriteLeavesTheFileAsItWas() {
+    // As on a full disk: the write stops part-way. A torn entry would have
+    // the next one glued onto it.
+    QFETCH(bool, header);
+    QFETCH(int, room);
+    FakeWallClock clock;
+    clock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 3, 1)));
+    QTemporaryDir dir;
+    const CurrentDir inDir(dir.path());
+    GameLog log(clock, QString(), German); // the current directory, as the program runs
+    log.WriteLogHeader();
+    log.WriteLogLine(clock.now(), 0, " Game started ", 0, 0, -1);
+    const QByteArray before = fileBytes("vemk125.txt");
+    QCOMPARE(before, QByteArray("Welcome to Tempovar by Brenwick!\r\n"
+                                "It is 25.01.02 14:03:01 now\r\n"
+                                "14:03:01 Move 0 Game started  \r\n"));
+
+    const QString absolutePath = QFileInfo(dir.path()).canonicalFilePath() + "/vemk125.txt";
+    QTest::ignoreMessage(QtWarningMsg,
+                         ("Game log: cannot write " + absolutePath + ": File too large").toUtf8());
+    {
+        FileSizeLimit limit(before.size() + room);
+        if (header)
+            log.WriteLogHeader();
+        else
+            log.WriteLogLine(clock.now(), 1, " Left moves ", 0, 8, 0);
+    }
+    QCOMPARE(fileBytes("vemk125.txt"), before);
+
+    log.WriteLogLine(clock.now(), 1, " Right moves ", 0, 12, 0);
+    QCOMPARE(fileBytes("vemk125.txt"), before + "14:03:01 Move 1 Right moves 0:12 elapsed\r\n");
 }
 
 QTEST_GUILESS_MAIN(tst_GameLog)
