@@ -1,9 +1,9 @@
 #include "options/GameLog.h"
 
 #include "app/Platform.h"
+#include "options/LogFile.h"
 
 #include <QDir>
-#include <QFile>
 
 QString logFileName(const QDate& date) {
     return QStringLiteral("vemk%1%2.txt").arg(date.month()).arg(date.day());
@@ -87,16 +87,6 @@ void GameLog::WriteLogLine(const QDateTime& dWhen, qint16 iMoveNo, const QString
 }
 
 void GameLog::append(const QString& lines) {
-    const QString path = currentFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qWarning("Game log: cannot open %s: %s", qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
-        return;
-    }
-    const QByteArray bytes = lines.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        qWarning("Game log: cannot write %s: %s", qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
-    file.close();
+    if (const QString failure = appendWhole(currentFilePath(), lines.toUtf8()); !failure.isEmpty())
+        qWarning("Game log: %s", qUtf8Printable(failure));
 }

@@ -22,8 +22,8 @@ QString timeFormatWithoutZone(const QString& format);
 QString longTimeFormatWithoutZone(const QLocale& locale);
 
 // The day's game log: a plain text file in the given folder, opened, appended
-// to and closed for every entry. A failed write is reported on standard error
-// and the game goes on.
+// to and closed for every entry. An entry goes in whole or not at all; a
+// failed write is reported on standard error and the game goes on.
 class GameLog {
 public:
     GameLog(const WallClock& clock, QString directory, QLocale locale = QLocale());
