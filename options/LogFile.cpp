@@ -40,10 +40,17 @@ int writeAll(int fd, const QByteArray& bytes) {
 } // namespace
 
 QString appendWhole(const QString& path, const QByteArray& bytes) {
-    // Without O_NONBLOCK, opening a FIFO for writing waits for a reader. With
-    // it a FIFO without a reader fails to open, and anything else that is not
-    // a regular file is closed again before a byte goes in.
-    const int fd = ::open(QFile::encodeName(path).constData(),
+    const QByteArray name = QFile::encodeName(path);
+    // Opening a device or a FIFO may wait or do something of its own: what is
+    // there already and is no regular file is not even opened.
+    struct stat found {};
+    if (::stat(name.constData(), &found) == 0 && !S_ISREG(found.st_mode))
+        return failure("open", path, QStringLiteral("not a regular file"));
+    // In case one takes the file's place meanwhile: without O_NONBLOCK,
+    // opening a FIFO for writing waits for a reader. With it a FIFO without a
+    // reader fails to open, and anything else that is not a regular file is
+    // closed again before a byte goes in.
+    const int fd = ::open(name.constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
         return failure("open", path, systemWords(errno));

@@ -326,7 +326,7 @@ void tst_GameLog::notARegularFileIsRefusedAtOnce_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("FIFO without a reader") << "fifo"
-                                           << "No such device or address";
+                                           << "not a regular file";
     QTest::newRow("FIFO with a reader") << "fifo with reader"
                                         << "not a regular file";
     QTest::newRow("link to a device") << "device"
