@@ -3,6 +3,7 @@
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/mainloop.h>
+#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/timeval.h>
 
@@ -23,6 +24,9 @@ namespace {
 // found at once, then longer while none comes.
 constexpr pa_usec_t FirstRetryUs = 250 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t LongestRetryUs = 4 * PA_USEC_PER_SEC;
+// A cue the server takes up later than this is not played: it would be heard
+// long after the push it belongs to.
+constexpr pa_usec_t StaleUs = 1 * PA_USEC_PER_SEC;
 
 } // namespace
 
@@ -67,7 +71,8 @@ private:
     pa_stream* stream_ = nullptr; // the cue now sounding
     pa_operation* drain_ = nullptr;
     WaveImage sounding_;
-    qsizetype fed_ = 0; // bytes of sounding_ handed to the server
+    pa_usec_t requestedUs_ = 0; // when sounding_ was asked for
+    qsizetype fed_ = 0;         // bytes of sounding_ handed to the server
 
     std::thread thread_; // last: it starts once everything above is set
 };
@@ -218,6 +223,7 @@ void CuePlayer::Worker::start(const WaveImage& cue) {
     if (!stream_)
         return;
     sounding_ = cue;
+    requestedUs_ = pa_rtclock_now();
     fed_ = 0;
     pa_stream_set_state_callback(stream_, onStreamState, this);
     pa_stream_set_write_callback(stream_, onWritable, this);
@@ -238,6 +244,11 @@ void CuePlayer::Worker::onWritable(pa_stream* stream, size_t bytes, void* self) 
 }
 
 void CuePlayer::Worker::feed(size_t bytes) {
+    // A server that hung after the cue was asked for may take it up much later.
+    if (fed_ == 0 && pa_rtclock_now() - requestedUs_ > StaleUs) {
+        cutOff();
+        return;
+    }
     const qsizetype count = std::min(qsizetype(bytes), sounding_.samples.size() - fed_);
     if (count > 0) {
         // Copied by the library, so a new cue may replace sounding_ at once.
