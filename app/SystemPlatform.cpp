@@ -3,6 +3,7 @@
 #include "options/CueSound.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,9 +30,8 @@ public:
 
 class ImmediateEnd : public ProgramEnd {
 public:
-    // Stops the process here: nothing is open that needs closing (the game
-    // log is closed after every entry), and the sound library's own shutdown
-    // can race with its server thread and crash on the way out.
+    // Stops the process here, as Exit and the close box promise: nothing is
+    // open that needs closing (the game log is closed after every entry).
     void endNow() override {
         std::fflush(nullptr);
         std::_Exit(0);

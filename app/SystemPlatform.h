@@ -2,7 +2,6 @@
 
 #include "app/Platform.h"
 
-#include <QElapsedTimer>
 #include <memory>
 
 // The real platform: system clocks, the sound device, the desktop's browser

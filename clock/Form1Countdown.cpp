@@ -46,8 +46,16 @@ void Form1::startCountdown(Side s, qint64 nowMs) {
 }
 
 void Form1::stopCountdown(Side s, qint64 nowMs) {
-    side(s).timer->stop();
-    side(s).countdown.stop(nowMs);
+    SideControls& controls = side(s);
+    controls.timer->stop();
+    if (!controls.countdown.isRunning())
+        return;
+    controls.countdown.stop(nowMs);
+    // The face would otherwise keep its last event's digits, up to a tenth
+    // (or, after a busy spell, far) more than is left.
+    qint32& tenths = tenthsOf(program_.state(), s);
+    tenths = controls.countdown.remainingTenths(nowMs);
+    showDigits(controls.face, tenths);
 }
 
 bool Form1::flagFallDue(Side s, qint64 nowMs) {

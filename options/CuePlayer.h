@@ -2,21 +2,28 @@
 
 #include "options/WaveImage.h"
 
-#include <QBuffer>
-#include <QObject>
 #include <memory>
 
-class QAudioSink;
-
-// Plays one cue at a time on the thread it lives in.
-class CuePlayer : public QObject {
-    Q_OBJECT
+// Plays cues through the sound server on a thread of its own, the only
+// thread that ever calls the sound library: a sound server that is slow,
+// hung or gone can hold up only that thread, never the caller's.
+//
+// A new cue cuts off one still sounding. While no server answers, a cue is
+// dropped rather than kept for later, and the player looks for a server
+// again and again, so cues come back once one is there, however long it
+// was away. Each time the server cannot be had, one line goes to standard
+// error.
+class CuePlayer {
 public:
     CuePlayer();
-    ~CuePlayer() override;
+    ~CuePlayer();
+    CuePlayer(const CuePlayer&) = delete;
+    CuePlayer& operator=(const CuePlayer&) = delete;
+
+    // Returns at once, from any thread.
     void play(const WaveImage& cue);
 
 private:
-    QBuffer sounding_; // the samples of the cue now playing
-    std::unique_ptr<QAudioSink> sink_;
+    class Worker;
+    std::unique_ptr<Worker> worker_;
 };

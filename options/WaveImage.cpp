@@ -58,10 +58,10 @@ WaveImage readWaveImage(const QByteArray& image) {
         return faultyImage(QStringLiteral("%1 channels at %2 Hz").arg(channels).arg(rate));
 
     WaveImage wave;
-    wave.format.setSampleRate(int(rate));
-    wave.format.setChannelCount(channels);
-    wave.format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    wave.sampleRate = int(rate);
+    wave.channels = channels;
+    wave.bitsPerSample = bits;
     // A last frame cut short is not played.
-    wave.samples = samples.left(samples.size() - samples.size() % wave.format.bytesPerFrame());
+    wave.samples = samples.left(samples.size() - samples.size() % wave.bytesPerFrame());
     return wave;
 }

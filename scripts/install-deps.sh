@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev libgl-dev libpulse-dev
   fonts-liberation fonts-dejavu-core
   xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   pulseaudio pulseaudio-utils sox

@@ -6,7 +6,9 @@
 #
 #   start_x                 private Xvfb; exports DISPLAY
 #   start_wm                private openbox on that display, for frames, placement and focus
-#   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER
+#   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER, sets SOUND_PID
+#   kill_sound              kills that server outright, as a crash would; start_sound starts anew
+#   clock_heard_by_server   succeeds while the clock is a client of the sound server
 #   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
 #   open_clock BINARY [--wm] [--sound]  all of the above as asked; sets MAIN_WINDOW, measured
 #   wait_window TITLE       prints the id of the visible window of that exact title
@@ -26,6 +28,8 @@
 #   region LEFT TOP W H     the same for a rectangle, as WxH+X+Y
 #   digit_corners           the points just inside each digit label, one a line
 #   start_recording NAME    records the null sink into RECORDING, NAME.wav
+#   push_starts NAME KEY REGION  KEY pushes, and REGION (a face's seconds) starts to change
+#   record_push NAME KEY REGION  push_starts while the null sink is recorded; sets PEAK, its peak
 #   stop_recording          ends the recording
 #   peak_amplitude FILE     prints the largest sample, 0 to 1
 #   wait_exit PID SECONDS   succeeds when the process ends within the time
@@ -160,17 +164,28 @@ wm_running() {
 }
 
 SINK=tempovar
+SOUND_PID=
 start_sound() {
   local dir=$WORK/pulse
-  mkdir -m 700 "$dir"
+  mkdir -p -m 700 "$dir"
   # norewinds: the monitor then records real time, idle silence included.
   spawn "$WORK/pulse.log" env HOME="$dir" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
     --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr \
     -L "module-null-sink sink_name=$SINK norewinds=1" \
     -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1"
+  SOUND_PID=$!
   export PULSE_SERVER=unix:$dir/native
   wait_until 10 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$WORK/pulse.log")"
   log "sound server $PULSE_SERVER"
+}
+
+kill_sound() {
+  kill -KILL "$SOUND_PID"
+  wait_exit "$SOUND_PID" 5 || fail "the sound server did not go"
+}
+
+clock_heard_by_server() {
+  pactl list clients 2>/dev/null | grep -q 'application.name = "Tempovar"'
 }
 
 start_clock() { # BINARY
@@ -332,6 +347,39 @@ start_recording() { # NAME
     --file-format=wav --channels=1 --rate=11025 --format=s16le "$RECORDING"
   RECORDER_PID=$!
   wait_until 5 recorder_connected || fail "the recorder did not start: $(cat "$WORK/parecord.log")"
+}
+
+record_push() { # NAME KEY REGION
+  start_recording "$1"
+  push_starts "$@"
+  # A cue lasts at most half a second; the rest is the sound server's latency.
+  sleep 1
+  stop_recording
+  PEAK=$(peak_amplitude "$RECORDING")
+  log "$1: peak $PEAK in $RECORDING"
+}
+
+push_starts() { # NAME KEY REGION
+  local name=$1 key=$2 region=$3 before
+  # The face that the push starts stands still before it, whatever the other does.
+  previous_region=
+  wait_until 5 region_settled "$name-before" "$region" || fail "the face to start keeps changing"
+  before=$previous_region
+  send_keys "$MAIN_WINDOW" "$key"
+  wait_until 5 face_changed "$name" "$region" "$before" || fail "$key did not start a countdown"
+}
+
+previous_region=
+region_settled() { # NAME REGION
+  local now
+  now=$(signature "$(screenshot "$1" "$MAIN_WINDOW")" "$2")
+  [ "$now" = "$previous_region" ] && return
+  previous_region=$now
+  return 1
+}
+
+face_changed() { # NAME REGION SIGNATURE
+  [ "$(signature "$(screenshot "$1-after" "$MAIN_WINDOW")" "$2")" != "$3" ]
 }
 
 recorder_connected() {

@@ -35,6 +35,8 @@ private slots:
     void timerArmedAtNextTenth();
     void oddSettings_data();
     void oddSettings();
+    void stoppedFaceShowsWhatIsLeft_data();
+    void stoppedFaceShowsWhatIsLeft();
 };
 
 void tst_CountdownTick::firstTickShowsUnpaddedDigits() {
@@ -261,3 +263,54 @@ void tst_CountdownTick::oddSettings() {
 
 QTEST_MAIN(tst_CountdownTick)
 #include "tst_countdowntick.moc"
+
+void tst_CountdownTick::stoppedFaceShowsWhatIsLeft_data() {
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("onTimeMs");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<int>("leftTenths");
+    QTest::addColumn<int>("rightTenths");
+    const QStringList untouched{"0", "5", "00", "0"};
+    // A push or pause between a whole tenth and its timer event, which
+    // comes later or never.
+    QTest::newRow("push after a tenth, before its event")
+        << 1 << 1000 << 150 << false << QStringList{"0", "4", "58", "9"} << untouched << 2989
+        << 3000;
+    QTest::newRow("pause after a tenth, before its event")
+        << 0 << 450 << 70 << true << QStringList{"0", "4", "59", "5"} << untouched << 2995 << 3000;
+    // Moves of 13 ms, each over before its countdown's first event: 1313 ms
+    // on the left, 1300 on the right.
+    QTest::newRow("200 pushes shorter than a tenth")
+        << 200 << 0 << 13 << true << QStringList{"0", "4", "58", "7"}
+        << QStringList{"0", "4", "58", "7"} << 2987 << 2987;
+}
+
+void tst_CountdownTick::stoppedFaceShowsWhatIsLeft() {
+    QFETCH(int, pushes);
+    QFETCH(int, onTimeMs);
+    QFETCH(int, lateMs);
+    QFETCH(bool, pause);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, right);
+    QFETCH(int, leftTenths);
+    QFETCH(int, rightTenths);
+    GameDriver game;
+    Form1& form = game.form();
+    form.Command1_Click();
+    game.pass(onTimeMs);
+    for (int i = 0; i < pushes; ++i) {
+        game.jump(lateMs);
+        i % 2 == 0 ? form.Command2_Click() : form.Command1_Click();
+    }
+    if (pause) {
+        game.jump(lateMs);
+        form.CommPause_Click();
+    }
+    QCOMPARE(captions(form.side(Side::Left).face), left);
+    QCOMPARE(game.state().LeftTenths, leftTenths);
+    QCOMPARE(game.state().RightTenths, rightTenths);
+    QCOMPARE(captions(form.side(Side::Right).face), right);
+}

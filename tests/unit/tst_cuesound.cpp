@@ -4,10 +4,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,7 +49,7 @@ QByteArray riffImage(const QByteArray& chunks) {
 double peakOf(const WaveImage& wave) {
     double peak = 0;
     const QByteArray& s = wave.samples;
-    if (wave.format.sampleFormat() == QAudioFormat::UInt8) {
+    if (wave.bitsPerSample == 8) {
         for (char sample : s)
             peak = std::max(peak, std::abs(int(quint8(sample)) - 128) / 128.0);
     } else {
@@ -53,6 +58,60 @@ double peakOf(const WaveImage& wave) {
                 std::max(peak, std::abs(qFromLittleEndian<qint16>(s.constData() + at)) / 32768.0);
     }
     return peak;
+}
+
+// Where the sound library looks for its server, for one test.
+class SoundServerAddress {
+public:
+    explicit SoundServerAddress(const QByteArray& address) : old_(qgetenv("PULSE_SERVER")) {
+        qputenv("PULSE_SERVER", address);
+    }
+    ~SoundServerAddress() { qputenv("PULSE_SERVER", old_); }
+
+private:
+    QByteArray old_;
+};
+
+// A server that takes connections and never answers, as a stopped one does.
+class HungServer {
+public:
+    explicit HungServer(const QString& path)
+        : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        listening_ = fd_ >= 0 &&
+                     bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     listen(fd_, 8) == 0;
+    }
+    ~HungServer() {
+        for (int caller : callers_)
+            close(caller);
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool listening() const { return listening_; }
+    // Whether someone has connected; he is kept waiting for an answer.
+    bool called() {
+        for (int caller; (caller = accept(fd_, nullptr, nullptr)) >= 0;)
+            callers_ << caller;
+        return !callers_.isEmpty();
+    }
+
+private:
+    int fd_;
+    bool listening_ = false;
+    QList<int> callers_;
+};
+
+QMutex soundLinesLock;
+QStringList soundLines;
+
+void keepSoundLines(QtMsgType, const QMessageLogContext&, const QString& message) {
+    const QMutexLocker lock(&soundLinesLock);
+    if (message.startsWith(QLatin1String("Sound: ")))
+        soundLines << message;
 }
 
 } // namespace
@@ -66,23 +125,25 @@ private slots:
     void images();
     void playReturnsAtOnceWithoutDevice_data();
     void playReturnsAtOnceWithoutDevice();
+    void hungServerHoldsUpNothing();
+    void oneLineWhileNoServerAnswers();
 };
 
 void TestCueSound::resources_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("sampleFormat");
+    QTest::addColumn<int>("bits");
     QTest::addColumn<int>("milliseconds");
-    QTest::newRow("LEFT") << "LEFT" << int(QAudioFormat::UInt8) << 168;
-    QTest::newRow("RIGHT") << "RIGHT" << int(QAudioFormat::UInt8) << 145;
-    QTest::newRow("ZEITNOT") << "ZEITNOT" << int(QAudioFormat::UInt8) << 163;
-    QTest::newRow("WINS") << "WINS" << int(QAudioFormat::Int16) << 522;
+    QTest::newRow("LEFT") << "LEFT" << 8 << 168;
+    QTest::newRow("RIGHT") << "RIGHT" << 8 << 145;
+    QTest::newRow("ZEITNOT") << "ZEITNOT" << 8 << 163;
+    QTest::newRow("WINS") << "WINS" << 16 << 522;
 }
 
 // Each cue the player loads is a whole RIFF/WAVE image with a 16-byte format
 // chunk: PCM mono 11,025 Hz of its length, and not silent.
 void TestCueSound::resources() {
     QFETCH(QString, name);
-    QFETCH(int, sampleFormat);
+    QFETCH(int, bits);
     QFETCH(int, milliseconds);
 
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
@@ -94,10 +155,10 @@ void TestCueSound::resources() {
 
     const WaveImage wave = readWaveImage(image);
     QVERIFY2(wave.fault.isEmpty(), qPrintable(wave.fault));
-    QCOMPARE(wave.format.sampleRate(), 11025);
-    QCOMPARE(wave.format.channelCount(), 1);
-    QCOMPARE(int(wave.format.sampleFormat()), sampleFormat);
-    const double length = wave.format.durationForBytes(wave.samples.size()) / 1000.0;
+    QCOMPARE(wave.sampleRate, 11025);
+    QCOMPARE(wave.channels, 1);
+    QCOMPARE(wave.bitsPerSample, bits);
+    const double length = 1000.0 * wave.samples.size() / (11025 * bits / 8);
     QVERIFY2(std::abs(length - milliseconds) < 1, qPrintable(QString::number(length)));
     const double peak = peakOf(wave);
     QVERIFY2(peak > 0.25 && peak < 1, qPrintable(QString::number(peak)));
@@ -156,7 +217,7 @@ void TestCueSound::images() {
     if (!playable)
         return;
     QCOMPARE(wave.samples, samples);
-    QCOMPARE(wave.format.channelCount(), channels);
+    QCOMPARE(wave.channels, channels);
 }
 
 void TestCueSound::playReturnsAtOnceWithoutDevice_data() {
@@ -180,6 +241,51 @@ void TestCueSound::playReturnsAtOnceWithoutDevice() {
     QVERIFY2(timer.elapsed() < 50, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QTest::qWait(100);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The player meets a server that never answers, yet neither its start, nor
+// a cue, nor its end waits for it.
+void TestCueSound::hungServerHoldsUpNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("native"));
+    HungServer server(path);
+    QVERIFY(server.listening());
+    const SoundServerAddress address("unix:" + QFile::encodeName(path));
+
+    QElapsedTimer timer;
+    timer.start();
+    auto sound = std::make_unique<CueSound>();
+    QVERIFY2(timer.elapsed() < 500,
+             qPrintable(QStringLiteral("start: %1 ms").arg(timer.elapsed())));
+    QTRY_VERIFY(server.called());
+
+    timer.restart();
+    for (const char* name : {"LEFT", "RIGHT", "ZEITNOT", "WINS"})
+        sound->play(QLatin1String(name));
+    QVERIFY2(timer.elapsed() < 50, qPrintable(QStringLiteral("cues: %1 ms").arg(timer.elapsed())));
+
+    timer.restart();
+    sound.reset();
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QStringLiteral("end: %1 ms").arg(timer.elapsed())));
+}
+
+// No server, and the player keeps looking for one: one line says so, not
+// one per look or per cue.
+void TestCueSound::oneLineWhileNoServerAnswers() {
+    soundLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepSoundLines);
+    {
+        CueSound sound;
+        // Looks at 0.25, 0.75 and 1.75 s, cues in between.
+        for (int i = 0; i < 8; ++i) {
+            sound.play(QStringLiteral("LEFT"));
+            QTest::qWait(250);
+        }
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(soundLines.size(), 1);
+    QVERIFY2(soundLines.first().contains(QLatin1String("no sound server")),
+             qPrintable(soundLines.first()));
 }
 
 int main(int argc, char* argv[]) {
