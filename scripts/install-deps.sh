@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb openbox xdotool x11-utils imagemagick desktop-file-utils
   pulseaudio pulseaudio-utils sox
+  weston xwayland qt6-wayland
 )
 
 missing=()

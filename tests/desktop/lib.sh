@@ -9,6 +9,7 @@
 #   start_sound             private PulseAudio with a null sink; exports PULSE_SERVER, sets SOUND_PID
 #   kill_sound              kills that server outright, as a crash would; start_sound starts anew
 #   clock_heard_by_server   succeeds while the clock is a client of the sound server
+#   start_wayland           private weston with XWayland; exports WAYLAND_DISPLAY, DISPLAY, XDG_SESSION_TYPE
 #   start_clock BINARY      runs the clock in a fresh working folder; sets CLOCK_PID, CLOCK_DIR
 #   open_clock BINARY [--wm] [--sound]  all of the above as asked; sets MAIN_WINDOW, measured
 #   wait_window TITLE       prints the id of the visible window of that exact title
@@ -60,7 +61,9 @@ export XDG_RUNTIME_DIR=$WORK/runtime
 echo "autospawn = no" >"$WORK/client.conf"
 export PULSE_CLIENTCONFIG=$WORK/client.conf
 export PULSE_SERVER=unix:$WORK/no-sound-server
-unset DISPLAY
+# Nor the user's own display, Wayland's or X's; and the clock chooses its Qt
+# platform as it does for a user who has not chosen one.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 STARTED=()
 CLOCK_PID=
@@ -188,13 +191,24 @@ clock_heard_by_server() {
   pactl list clients 2>/dev/null | grep -q 'application.name = "Tempovar"'
 }
 
+# A Wayland desktop, as most Debian 12 desktops are: weston drawing nowhere,
+# with XWayland, which weston starts when the first X client comes.
+start_wayland() {
+  spawn "$WORK/weston.log" weston --backend=headless-backend.so --socket=wayland-tempovar \
+    --xwayland --idle-time=0 --no-config
+  wait_until 10 grep -q 'xserver listening on display :' "$WORK/weston.log" ||
+    fail "weston did not start: $(cat "$WORK/weston.log")"
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log")
+  export DISPLAY WAYLAND_DISPLAY=wayland-tempovar XDG_SESSION_TYPE=wayland
+  log "Wayland display $WAYLAND_DISPLAY, XWayland $DISPLAY"
+}
+
 start_clock() { # BINARY
   CLOCK_DIR=$WORK/clock
   mkdir -p "$CLOCK_DIR"
   # Its game log lands in the working folder; the locale fixes the log's
-  # time stamps, and the platform plugin is X whatever the caller's shell says.
-  spawn "$WORK/clock.log" env -C "$CLOCK_DIR" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    "$(realpath "$1")"
+  # time stamps.
+  spawn "$WORK/clock.log" env -C "$CLOCK_DIR" LC_ALL=C.UTF-8 "$(realpath "$1")"
   CLOCK_PID=$!
 }
 
