@@ -22,6 +22,7 @@ void Form1::CommPause_Click() {
     const qint64 nowMs = program_.platform().monotonic.elapsedMs();
     const QDateTime now = program_.platform().wallClock.now();
     const Side running = Timer1->isActive() ? Side::Left : Side::Right;
+    // Time that ran out before the pause is not saved by it.
     if (flagFallDue(running, nowMs))
         return;
 

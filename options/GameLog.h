@@ -17,7 +17,8 @@ QString generalDateText(const QDateTime& when, const QLocale& locale,
                         const QString& shortDateFormat, const QString& longTimeFormat);
 QString generalDateText(const QDateTime& when, const QLocale& locale);
 // A time format without its time-zone name and the brackets or separator
-// that set the name off; the locale's long time format taken that way.
+// that set the name off; the locale's long time format taken that way. A
+// stamp is the last eight characters of the general date text; a zone would take them.
 QString timeFormatWithoutZone(const QString& format);
 QString longTimeFormatWithoutZone(const QLocale& locale);
 
