@@ -1,5 +1,6 @@
 #include "app/Label.h"
 #include "clock/Form1.h"
+#include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
 #include "support/FakePlatform.h"
 #include "support/FrameCentre.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,10 +25,13 @@
 // keyboard's do, wherever the focus moves between them.
 QWidget* const Keyboard = nullptr;
 
+const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is 25.01.02 14:02:55 now\r\n";
+
 class DialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -64,6 +69,11 @@ private:
 
     std::unique_ptr<FakeProgram> fake_;
 };
+
+void DialogTest::initTestCase() {
+    // Fixes the general date text of the header lines.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
 void DialogTest::init() {
     fake_ = std::make_unique<FakeProgram>();
@@ -734,6 +744,7 @@ void DialogTest::typingPastTheLimitIsRefusedAsByAMaximumLength() {
 }
 
 void DialogTest::okAppliesNamesAndTimes() {
+    fake_->program->options().CheckToLog->setChecked(true);
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     QTRY_VERIFY(dialog().Text2->hasFocus());
@@ -761,6 +772,7 @@ void DialogTest::okAppliesNamesAndTimes() {
     QCOMPARE(state().RightPlayerName, QString());
     QCOMPARE(form().LabelLeftName->text(), QStringLiteral("Anna"));
     QCOMPARE(form().LabelNameRight->text(), QString());
+    QCOMPARE(fake_->logBytes(), Header); // a new game's
 }
 
 void DialogTest::cancelKeepsTheEditsForTheNextGame() {
