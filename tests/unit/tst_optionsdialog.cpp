@@ -1,4 +1,4 @@
-#include "support/FakePlatform.h"
+#include "support/GameDriver.h"
 
 #include "app/Label.h"
 #include "app/Twips.h"
@@ -175,16 +175,17 @@ void tst_OptionsDialog::closeIsNeverTheDefaultButton() {
 }
 
 void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
-    FakeProgram fake;
-    fake.program->start();
-    Form1& form = fake.program->form1();
-    form.Timer1->start(); // the left countdown runs while the options are open
-    OptionsDialog& shown = openOptions(fake);
+    GameDriver game;
+    Form1& form = game.form();
+    form.Command1_Click(); // the left countdown runs; in the first move Options can be opened
+    game.pass(245'000);    // into low time, a warning each whole second
+    OptionsDialog& shown = openOptions(game.fake);
 
     for (bool muted : {true, false}) {
         shown.CheckToMute->click();
-        // What the user set is what every cue's caller reads, before any Close.
-        QCOMPARE(fake.program->options().CheckToMute->isChecked(), muted);
+        game.cues().clear();
+        game.pass(1000); // the next warning, before any Close
+        QCOMPARE(game.cues(), muted ? QStringList{} : QStringList{"ZEITNOT"});
         QVERIFY(form.Timer1->isActive());
         QVERIFY(form.isHidden());
     }
