@@ -127,16 +127,25 @@ void tst_CountdownTick::lateEventsKeepCounterTrue() {
     GameDriver game;
     Form1& form = game.form();
     form.Command1_Click();
-    // Events late by every amount, some skipped altogether.
-    qint64 ran = 0;
-    for (qint64 late : {250, 350, 999, 1, 100, 5000, 37, 163, 2500}) {
-        game.jump(late);
-        ran += late;
+    // Events late by every amount, some skipped altogether: the counter
+    // follows the whole tenths run since the push, and the face the counter.
+    struct Event {
+        qint64 lateMs;
+        qint32 tenths;
+        QStringList face;
+    };
+    const Event events[] = {
+        {250, 2998, {"0", "4", "59", "8"}},  {350, 2994, {"0", "4", "59", "4"}},
+        {999, 2985, {"0", "4", "58", "5"}},  {1, 2984, {"0", "4", "58", "4"}},
+        {100, 2983, {"0", "4", "58", "3"}},  {5000, 2933, {"0", "4", "53", "3"}},
+        {37, 2933, {"0", "4", "53", "3"}},   {163, 2931, {"0", "4", "53", "1"}},
+        {2500, 2906, {"0", "4", "50", "6"}},
+    };
+    for (const Event& event : events) {
+        game.jump(event.lateMs);
         form.Timer1_Timer();
-        QCOMPARE(game.state().LeftTenths, 3000 - qint32(ran / 100));
-        const FaceDigits digits = faceDigitsOf(game.state().LeftTenths);
-        QCOMPARE(form.lblSecLeft->text(), QString::number(digits.seconds));
-        QCOMPARE(form.lblDecSecLeft->text(), QString::number(digits.tenths));
+        QCOMPARE(game.state().LeftTenths, event.tenths);
+        QCOMPARE(captions(form.side(Side::Left).face), event.face);
     }
 
     // In low time one late event gives one warning, however many seconds it passed.
