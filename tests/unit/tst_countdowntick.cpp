@@ -3,16 +3,13 @@
 #include "app/DesignColors.h"
 #include "app/Label.h"
 #include "setup/Dialog.h"
+#include "support/FaceCaptions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
-
-QStringList captions(const ClockFace& face) {
-    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
-}
 
 void setMinutes(GameDriver& game, const QString& minutes) {
     game.program().dialog().Text2->setText(minutes);
@@ -40,16 +37,16 @@ private slots:
 void tst_CountdownTick::firstTickShowsUnpaddedDigits() {
     GameDriver game;
     Form1& form = game.form();
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
     form.Command1_Click();
     game.pass(99);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
     game.pass(1);
     QCOMPARE(game.state().LeftTenths, 2999);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
     game.pass(290'000);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
-    QCOMPARE(captions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
+    QCOMPARE(faceCaptions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
 }
 
 void tst_CountdownTick::lowTimeLook_data() {
@@ -80,7 +77,7 @@ void tst_CountdownTick::lowTimeLook() {
     QVERIFY(!face.hours->isVisibleTo(&form));
     QVERIFY(!face.colon1->isVisibleTo(&form));
     QCOMPARE(face.tenths->foreColor(), bgr(0xE0E0E0));
-    QCOMPARE(captions(face), (QStringList{"0", "0", "59", "0"}));
+    QCOMPARE(faceCaptions(face), (QStringList{"0", "0", "59", "0"}));
     QCOMPARE(game.cues().last(), QStringLiteral("ZEITNOT"));
 
     // The look stays through a pause and the other side's running.
@@ -145,7 +142,7 @@ void tst_CountdownTick::lateEventsKeepCounterTrue() {
         game.jump(event.lateMs);
         form.Timer1_Timer();
         QCOMPARE(game.state().LeftTenths, event.tenths);
-        QCOMPARE(captions(form.side(Side::Left).face), event.face);
+        QCOMPARE(faceCaptions(form.side(Side::Left).face), event.face);
     }
 
     // In low time one late event gives one warning, however many seconds it passed.
@@ -260,7 +257,7 @@ void tst_CountdownTick::oddSettings() {
     form.Command1_Click();
     game.pass(100);
 
-    QCOMPARE(captions(form.side(Side::Left).face), firstTick);
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), firstTick);
     QCOMPARE(closer.boxes.size(), falls ? 1 : 0);
     QCOMPARE(form.Label3->text(), falls ? QStringLiteral("Over") : QString());
     QCOMPARE(form.Timer1->isActive(), !falls);

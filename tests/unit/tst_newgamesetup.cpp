@@ -5,6 +5,7 @@
 #include "clock/NewGameSetup.h"
 #include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
+#include "support/FaceCaptions.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
@@ -29,11 +30,6 @@ void store(QComboBox* combo, const QString& text) {
 void store(QLineEdit* box, const QString& text) {
     const QSignalBlocker blocker(box);
     box->setText(text);
-}
-
-QStringList faceCaptions(Form1& form, Side side) {
-    const ClockFace& face = form.side(side).face;
-    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
 }
 
 const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is ";
@@ -64,8 +60,8 @@ void TestNewGameSetup::startUp() {
     QCOMPARE(program.state().LeftTenths, 3000);
     QCOMPARE(program.state().RightTenths, 3000);
     QCOMPARE(program.state().ZeitnotLimit, qint16(600));
-    QCOMPARE(faceCaptions(form, Side::Left), QStringList({"0", "5", "00", "0"}));
-    QCOMPARE(faceCaptions(form, Side::Right), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Right).face), QStringList({"0", "5", "00", "0"}));
     QCOMPARE(form.MovesLeft->text(), QString("0"));
     QCOMPARE(form.MovesRight->text(), QString("0"));
     QCOMPARE(form.LabelLeftName->text(), QString("Left Player"));
@@ -154,8 +150,10 @@ void TestNewGameSetup::timeSettings() {
     QCOMPARE(program.state().LeftTenths, leftTenths);
     QCOMPARE(program.state().RightTenths, rightTenths);
     QCOMPARE(int(program.state().ZeitnotLimit), limit);
-    QCOMPARE(faceCaptions(program.form1(), Side::Left), leftFace + QStringList({"00", "0"}));
-    QCOMPARE(faceCaptions(program.form1(), Side::Right), rightFace + QStringList({"00", "0"}));
+    QCOMPARE(faceCaptions(program.form1().side(Side::Left).face),
+             leftFace + QStringList({"00", "0"}));
+    QCOMPARE(faceCaptions(program.form1().side(Side::Right).face),
+             rightFace + QStringList({"00", "0"}));
 }
 
 void TestNewGameSetup::header_data() {
