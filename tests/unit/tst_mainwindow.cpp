@@ -20,7 +20,6 @@ private slots:
     void tabOrderSkipsDisabledButtons();
     void enterAndSpaceClickTheFocusedButton_data();
     void enterAndSpaceClickTheFocusedButton();
-    void resetKeys();
     void accessKeyTakesTheFocusThenClicks_data();
     void accessKeyTakesTheFocusThenClicks();
     void disabledPauseIgnoresItsKeys();
@@ -107,20 +106,6 @@ void TestMainWindow::enterAndSpaceClickTheFocusedButton() {
     QTest::keyClick(form_->CommReset, Qt::Key(key));
     QCOMPARE(resetClicks.count(), 1);
     QCOMPARE(setClicks.count(), 0);
-}
-
-void TestMainWindow::resetKeys() {
-    fake_->program->options().CheckToLog->setChecked(true);
-    fake_->wallClock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 5, 0)));
-    QSignalSpy resetClicks(form_->CommReset, &QPushButton::clicked);
-
-    QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier); // the menu item
-    QCOMPARE(resetClicks.count(), 0);
-    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key, at once
-    QCOMPARE(resetClicks.count(), 1);
-    QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
-                                           "14:05:00 Move 0 Game reset   \r\n"));
-    QVERIFY(form_->isVisible());
 }
 
 void TestMainWindow::accessKeyTakesTheFocusThenClicks_data() {

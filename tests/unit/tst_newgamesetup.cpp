@@ -5,16 +5,19 @@
 #include "clock/NewGameSetup.h"
 #include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
+#include "support/ActiveWindow.h"
 #include "support/FaceCaptions.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +48,7 @@ private slots:
     void header_data();
     void header();
     void resetRestoresTheReadyState();
+    void resetLogsOneLine_data();
     void resetLogsOneLine();
     void hideTenths();
 };
@@ -244,20 +248,51 @@ void TestNewGameSetup::resetRestoresTheReadyState() {
     QCOMPARE(state.LeftPlayerName, QString("Left"));
 }
 
+void TestNewGameSetup::resetLogsOneLine_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("logging");
+    QTest::addColumn<int>("buttonClicks"); // of the Reset button, by that road
+    QTest::addColumn<QByteArray>("log");   // after an earlier game's line
+
+    const QByteArray earlier = "earlier game\r\n";
+    const QByteArray line = "14:05:00 Move 0 Game reset   \r\n";
+    QTest::newRow("button, logging off") << "button" << false << 1 << earlier;
+    QTest::newRow("button") << "button" << true << 1 << earlier + line;
+    QTest::newRow("menu item") << "menu item" << true << 0 << earlier + line;
+    QTest::newRow("menu item, logging off") << "menu item" << false << 0 << earlier;
+    QTest::newRow("Ctrl+R, the menu item's key") << "Ctrl+R" << true << 0 << earlier + line;
+    QTest::newRow("Alt+R, the button's access key") << "Alt+R" << true << 1 << earlier + line;
+}
+
+// The Reset button and the "&Reset game" item, by mouse or key: one line
+// appended with logging on and no header, the program running on.
 void TestNewGameSetup::resetLogsOneLine() {
+    QFETCH(QString, road);
+    QFETCH(bool, logging);
+    QFETCH(int, buttonClicks);
+    QFETCH(QByteArray, log);
+
     FakeProgram fake;
-    fake.program->start();
+    startActive(fake);
     Form1& form = fake.program->form1();
-
-    form.CommReset_Click();
-    QVERIFY(fake.logBytes().isEmpty());
-
-    fake.program->options().CheckToLog->setChecked(true);
+    {
+        QFile file(fake.logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier game\r\n");
+    }
+    fake.program->options().CheckToLog->setChecked(logging);
     fake.wallClock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 5, 0)));
-    form.CommReset_Click();
-    form.mnuFileReset->trigger();
-    QCOMPARE(fake.logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
-                                         "14:05:00 Move 0 Game reset   \r\n"));
+    QSignalSpy resetClicks(form.CommReset, &QPushButton::clicked);
+
+    if (road == "button")
+        QTest::mouseClick(form.CommReset, Qt::LeftButton);
+    else if (road == "menu item")
+        form.mnuFileReset->trigger();
+    else
+        QTest::keyClick(&form, Qt::Key_R, road == "Ctrl+R" ? Qt::ControlModifier : Qt::AltModifier);
+    QCOMPARE(resetClicks.count(), buttonClicks); // an access key's click comes at once
+    QCOMPARE(fake.logBytes(), log);
+    QVERIFY(form.isVisible());
     QCOMPARE(fake.end.calls, 0);
 }
 
