@@ -37,9 +37,8 @@ private slots:
     void activationFromTheMainWindowChangesTheColour();
     void activationFromAnotherProgramKeepsTheColour();
     void f1BringsTheSameWindowToTheFront();
-    void escDoesNothing();
-    void enterAndSpacePressOk_data();
-    void enterAndSpacePressOk();
+    void onlyEnterAndSpacePressOk_data();
+    void onlyEnterAndSpacePressOk();
 };
 
 void tst_Help::blueUntilTheFirstActivation() {
@@ -103,34 +102,31 @@ void tst_Help::f1BringsTheSameWindowToTheFront() {
     QCOMPARE(windows, 1);
 }
 
-void tst_Help::escDoesNothing() {
-    FakeProgram fake;
-    startActive(fake);
-    Help& help = pressF1(fake);
-    QTRY_VERIFY(help.isActiveWindow());
-
-    QTest::keyClick(help.Command1, Qt::Key_Escape);
-    QTest::qWait(0);
-    QVERIFY(fake.program->helpSlot().exists());
-    QVERIFY(help.isVisible());
-    QCOMPARE(backgroundOf(help), FirstColour);
-}
-
-void tst_Help::enterAndSpacePressOk_data() {
+void tst_Help::onlyEnterAndSpacePressOk_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Esc does nothing") << int(Qt::Key_Escape) << false;
 }
 
-void tst_Help::enterAndSpacePressOk() {
+void tst_Help::onlyEnterAndSpacePressOk() {
     QFETCH(int, key);
+    QFETCH(bool, closes);
     FakeProgram fake;
     startActive(fake);
     QPointer<Help> help = &pressF1(fake);
     QTRY_VERIFY(help->isActiveWindow());
 
     QTest::keyClick(help->Command1, Qt::Key(key));
+    if (!closes) {
+        QTest::qWait(0);
+        QVERIFY(fake.program->helpSlot().exists());
+        QVERIFY(help->isVisible());
+        QCOMPARE(backgroundOf(*help), FirstColour);
+        return;
+    }
     QVERIFY(!fake.program->helpSlot().exists());
     QTRY_VERIFY(help.isNull());
 
