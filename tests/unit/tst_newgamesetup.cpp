@@ -39,7 +39,7 @@ const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is ";
 
 } // namespace
 
-class TestNewGameSetup : public QObject {
+class tst_NewGameSetup : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
@@ -53,7 +53,7 @@ private slots:
     void hideTenths();
 };
 
-void TestNewGameSetup::startUp() {
+void tst_NewGameSetup::startUp() {
     FakeProgram fake;
     fake.program->start();
     Program& program = *fake.program;
@@ -93,7 +93,7 @@ void TestNewGameSetup::startUp() {
     QCOMPARE(QApplication::focusWidget(), form.CommSet);
 }
 
-void TestNewGameSetup::timeSettings_data() {
+void tst_NewGameSetup::timeSettings_data() {
     QTest::addColumn<QStringList>("fields"); // Combo1, Text2, Combo2, Text4
     QTest::addColumn<int>("leftTenths");
     QTest::addColumn<int>("rightTenths");
@@ -134,7 +134,7 @@ void TestNewGameSetup::timeSettings_data() {
                                            << 600 << QStringList{"1", "0"} << QStringList{"0", "5"};
 }
 
-void TestNewGameSetup::timeSettings() {
+void tst_NewGameSetup::timeSettings() {
     QFETCH(QStringList, fields);
     QFETCH(int, leftTenths);
     QFETCH(int, rightTenths);
@@ -160,7 +160,7 @@ void TestNewGameSetup::timeSettings() {
              rightFace + QStringList({"00", "0"}));
 }
 
-void TestNewGameSetup::header_data() {
+void tst_NewGameSetup::header_data() {
     QTest::addColumn<int>("flag");
     QTest::addColumn<bool>("logging");
     QTest::addColumn<bool>("written");
@@ -170,7 +170,7 @@ void TestNewGameSetup::header_data() {
     QTest::newRow("1, logging on") << 1 << true << false;
 }
 
-void TestNewGameSetup::header() {
+void tst_NewGameSetup::header() {
     QFETCH(int, flag);
     QFETCH(bool, logging);
     QFETCH(bool, written);
@@ -184,7 +184,7 @@ void TestNewGameSetup::header() {
         QVERIFY(fake.logBytes().isEmpty());
 }
 
-void TestNewGameSetup::resetRestoresTheReadyState() {
+void tst_NewGameSetup::resetRestoresTheReadyState() {
     FakeProgram fake;
     fake.program->start();
     Program& program = *fake.program;
@@ -248,7 +248,7 @@ void TestNewGameSetup::resetRestoresTheReadyState() {
     QCOMPARE(state.LeftPlayerName, QString("Left"));
 }
 
-void TestNewGameSetup::resetLogsOneLine_data() {
+void tst_NewGameSetup::resetLogsOneLine_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<bool>("logging");
     QTest::addColumn<int>("buttonClicks"); // of the Reset button, by that road
@@ -266,7 +266,7 @@ void TestNewGameSetup::resetLogsOneLine_data() {
 
 // The Reset button and the "&Reset game" item, by mouse or key: one line
 // appended with logging on and no header, the program running on.
-void TestNewGameSetup::resetLogsOneLine() {
+void tst_NewGameSetup::resetLogsOneLine() {
     QFETCH(QString, road);
     QFETCH(bool, logging);
     QFETCH(int, buttonClicks);
@@ -296,7 +296,7 @@ void TestNewGameSetup::resetLogsOneLine() {
     QCOMPARE(fake.end.calls, 0);
 }
 
-void TestNewGameSetup::hideTenths() {
+void tst_NewGameSetup::hideTenths() {
     FakeProgram fake;
     fake.program->start();
     Form1& form = fake.program->form1();
@@ -315,5 +315,5 @@ void TestNewGameSetup::hideTenths() {
         QVERIFY(!label->isHidden());
 }
 
-QTEST_MAIN(TestNewGameSetup)
+QTEST_MAIN(tst_NewGameSetup)
 #include "tst_newgamesetup.moc"
