@@ -34,6 +34,14 @@ frmAbout& openAbout(FakeProgram& fake) {
     return about;
 }
 
+// The version label of this build: its numbers in full, and the fixed month.
+QString versionLabel() {
+    return QStringLiteral("V. %1.%2.%3 May 2002")
+        .arg(TEMPOVAR_VERSION_MAJOR)
+        .arg(TEMPOVAR_VERSION_MINOR)
+        .arg(TEMPOVAR_VERSION_PATCH);
+}
+
 void tickTimer(frmAbout& about, int times) {
     for (int i = 0; i < times; ++i)
         about.TimerAbout_Timer();
@@ -116,8 +124,7 @@ void tst_About::opensBesideTheMainWindow() {
     QVERIFY(fake.program->form1().isVisible());
     QVERIFY(!about.isModal());
     QCOMPARE(about.windowTitle(), QStringLiteral("About Tempovar"));
-    QCOMPARE(about.lblVersion->text(),
-             versionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
+    QCOMPARE(about.lblVersion->text(), versionLabel());
     QCOMPARE(about.Label8->text(), QStringLiteral(TEMPOVAR_SITE_URL));
     QCOMPARE(QApplication::focusWidget(), about.cmdOK);
     QVERIFY(about.TimerAbout->isActive());
@@ -147,15 +154,30 @@ void tst_About::eachDotTakesItsColourThenItsPlace() {
     FakeProgram fake;
     startActive(fake);
     frmAbout& about = openAbout(fake);
-    RandomSource sequence;
+    // The first 45 values of the fixed sequence, worked out apart from this
+    // code, five to a dot: red, green and blue (the whole part of each value
+    // times 255), then the place as parts of the width and the height.
+    struct Dot {
+        QColor colour;
+        float across;
+        float down;
+    };
+    // Fewer than a redraw needs, so every dot stays.
+    const Dot dots[] = {
+        {QColor(120, 55, 224), 0.6102643f, 0.8788066f},
+        {QColor(89, 88, 0), 0.88997597f, 0.050970674f},
+        {QColor(83, 93, 89), 0.27596414f, 0.4560567f},
+        {QColor(224, 194, 165), 0.81793404f, 0.62514704f},
+        {QColor(240, 177, 105), 0.2197349f, 0.46308607f},
+        {QColor(214, 151, 107), 0.37566274f, 0.32267177f},
+        {QColor(40, 117, 159), 0.81991684f, 0.7162263f},
+        {QColor(18, 245, 87), 0.62662965f, 0.53331435f},
+        {QColor(198, 43, 193), 0.1649105f, 0.5822637f},
+    };
     // The button and the icon box stand over the dots.
     const QRegion uncovered =
         QRegion(about.rect()) - about.cmdOK->geometry() - about.picIcon->geometry();
-    // Fewer ticks than a redraw needs, so every dot stays.
-    for (int tick = 1; tick < 10; ++tick) {
-        const QColor colour = randomColor(sequence);
-        const float across = sequence.next();
-        const float down = sequence.next();
+    for (const auto& [colour, across, down] : dots) {
         const QImage before = onScreen(about);
         tickTimer(about, 1);
         // Shown at once, with no event handled in between.
@@ -276,8 +298,7 @@ void tst_About::reopeningStartsClean() {
     frmAbout& again = openAbout(fake);
     QVERIFY(again.isVisible());
     QVERIFY(!hasDotsIn(again, again.rect()));
-    QCOMPARE(again.lblVersion->text(),
-             versionText(TEMPOVAR_VERSION_MAJOR, TEMPOVAR_VERSION_MINOR, TEMPOVAR_VERSION_PATCH));
+    QCOMPARE(again.lblVersion->text(), versionLabel());
     expectRedrawAfter(again, 10);
 }
 

@@ -3,16 +3,13 @@
 #include "app/DesignColors.h"
 #include "app/Label.h"
 #include "setup/Dialog.h"
+#include "support/FaceCaptions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
-
-QStringList captions(const ClockFace& face) {
-    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
-}
 
 void setMinutes(GameDriver& game, const QString& minutes) {
     game.program().dialog().Text2->setText(minutes);
@@ -42,16 +39,16 @@ private slots:
 void tst_CountdownTick::firstTickShowsUnpaddedDigits() {
     GameDriver game;
     Form1& form = game.form();
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
     form.Command1_Click();
     game.pass(99);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "5", "00", "0"}));
     game.pass(1);
     QCOMPARE(game.state().LeftTenths, 2999);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "4", "59", "9"}));
     game.pass(290'000);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
-    QCOMPARE(captions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "0", "9", "9"}));
+    QCOMPARE(faceCaptions(form.side(Side::Right).face), (QStringList{"0", "5", "00", "0"}));
 }
 
 void tst_CountdownTick::lowTimeLook_data() {
@@ -82,7 +79,7 @@ void tst_CountdownTick::lowTimeLook() {
     QVERIFY(!face.hours->isVisibleTo(&form));
     QVERIFY(!face.colon1->isVisibleTo(&form));
     QCOMPARE(face.tenths->foreColor(), bgr(0xE0E0E0));
-    QCOMPARE(captions(face), (QStringList{"0", "0", "59", "0"}));
+    QCOMPARE(faceCaptions(face), (QStringList{"0", "0", "59", "0"}));
     QCOMPARE(game.cues().last(), QStringLiteral("ZEITNOT"));
 
     // The look stays through a pause and the other side's running.
@@ -129,16 +126,25 @@ void tst_CountdownTick::lateEventsKeepCounterTrue() {
     GameDriver game;
     Form1& form = game.form();
     form.Command1_Click();
-    // Events late by every amount, some skipped altogether.
-    qint64 ran = 0;
-    for (qint64 late : {250, 350, 999, 1, 100, 5000, 37, 163, 2500}) {
-        game.jump(late);
-        ran += late;
+    // Events late by every amount, some skipped altogether: the counter
+    // follows the whole tenths run since the push, and the face the counter.
+    struct Event {
+        qint64 lateMs;
+        qint32 tenths;
+        QStringList face;
+    };
+    const Event events[] = {
+        {250, 2998, {"0", "4", "59", "8"}},  {350, 2994, {"0", "4", "59", "4"}},
+        {999, 2985, {"0", "4", "58", "5"}},  {1, 2984, {"0", "4", "58", "4"}},
+        {100, 2983, {"0", "4", "58", "3"}},  {5000, 2933, {"0", "4", "53", "3"}},
+        {37, 2933, {"0", "4", "53", "3"}},   {163, 2931, {"0", "4", "53", "1"}},
+        {2500, 2906, {"0", "4", "50", "6"}},
+    };
+    for (const Event& event : events) {
+        game.jump(event.lateMs);
         form.Timer1_Timer();
-        QCOMPARE(game.state().LeftTenths, 3000 - qint32(ran / 100));
-        const FaceDigits digits = faceDigitsOf(game.state().LeftTenths);
-        QCOMPARE(form.lblSecLeft->text(), QString::number(digits.seconds));
-        QCOMPARE(form.lblDecSecLeft->text(), QString::number(digits.tenths));
+        QCOMPARE(game.state().LeftTenths, event.tenths);
+        QCOMPARE(faceCaptions(form.side(Side::Left).face), event.face);
     }
 
     // In low time one late event gives one warning, however many seconds it passed.
@@ -253,7 +259,7 @@ void tst_CountdownTick::oddSettings() {
     form.Command1_Click();
     game.pass(100);
 
-    QCOMPARE(captions(form.side(Side::Left).face), firstTick);
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), firstTick);
     QCOMPARE(closer.boxes.size(), falls ? 1 : 0);
     QCOMPARE(form.Label3->text(), falls ? QStringLiteral("Over") : QString());
     QCOMPARE(form.Timer1->isActive(), !falls);

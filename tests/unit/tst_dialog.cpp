@@ -1,5 +1,6 @@
 #include "app/Label.h"
 #include "clock/Form1.h"
+#include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
 #include "support/FakePlatform.h"
 #include "support/FrameCentre.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,10 +25,13 @@
 // keyboard's do, wherever the focus moves between them.
 QWidget* const Keyboard = nullptr;
 
-class DialogTest : public QObject {
+const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is 25.01.02 14:02:55 now\r\n";
+
+class tst_Dialog : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -65,24 +70,29 @@ private:
     std::unique_ptr<FakeProgram> fake_;
 };
 
-void DialogTest::init() {
+void tst_Dialog::initTestCase() {
+    // Fixes the general date text of the header lines.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_Dialog::init() {
     fake_ = std::make_unique<FakeProgram>();
     fake_->program->start();
     QVERIFY(QTest::qWaitForWindowActive(&form()));
 }
 
-void DialogTest::cleanup() {
+void tst_Dialog::cleanup() {
     fake_.reset();
 }
 
-void DialogTest::openWithCtrlS() {
+void tst_Dialog::openWithCtrlS() {
     QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(dialog().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
 }
 
 // Types keys into a field, the caret first put at `cursor` (-1: all selected).
-void DialogTest::typeInto(QWidget* field, int cursor, const QString& keys) {
+void tst_Dialog::typeInto(QWidget* field, int cursor, const QString& keys) {
     auto* box = qobject_cast<QLineEdit*>(field);
     if (!box)
         box = static_cast<QComboBox*>(field)->lineEdit();
@@ -93,7 +103,7 @@ void DialogTest::typeInto(QWidget* field, int cursor, const QString& keys) {
     QTest::keyClicks(field, keys);
 }
 
-QWidget* DialogTest::field(const QString& name) {
+QWidget* tst_Dialog::field(const QString& name) {
     const QHash<QString, QWidget*> fields{{"Text2", dialog().Text2},
                                           {"Text4", dialog().Text4},
                                           {"Combo1", dialog().Combo1},
@@ -103,7 +113,7 @@ QWidget* DialogTest::field(const QString& name) {
     return fields.value(name);
 }
 
-void DialogTest::ctrlSOpensTheDialogAndLeavesThePushButtons() {
+void tst_Dialog::ctrlSOpensTheDialogAndLeavesThePushButtons() {
     // A running game: the right player has pushed, the left countdown runs.
     form().Command1->setEnabled(false);
     form().Timer1->start();
@@ -126,7 +136,7 @@ void DialogTest::ctrlSOpensTheDialogAndLeavesThePushButtons() {
     QVERIFY(form().Timer1->isActive());
 }
 
-void DialogTest::keepsOnePlaceFromItsCreation() {
+void tst_Dialog::keepsOnePlaceFromItsCreation() {
     openWithCtrlS();
     QTRY_VERIFY(frameCentred(dialog()));
     const QRect first = dialog().frameGeometry();
@@ -146,7 +156,7 @@ void DialogTest::keepsOnePlaceFromItsCreation() {
     QCOMPARE(dialog().frameGeometry().topLeft(), moved);
 }
 
-void DialogTest::setButtonEnablesBothPushButtons() {
+void tst_Dialog::setButtonEnablesBothPushButtons() {
     form().Command1->setEnabled(false);
     form().Timer1->start();
 
@@ -167,7 +177,7 @@ void DialogTest::setButtonEnablesBothPushButtons() {
     QVERIFY(form().Timer1->isActive());
 }
 
-void DialogTest::typing_data() {
+void tst_Dialog::typing_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("cursor"); // -1: the whole text selected
     QTest::addColumn<QString>("keys");
@@ -192,6 +202,41 @@ void DialogTest::typing_data() {
                                                             << ""
                                                             << "TxtBxLeftPlNam"
                                                             << "Left player";
+    QTest::newRow("00 in Text2 moves on to Text4") << "Text2" << -1 << "00"
+                                                   << ""
+                                                   << "00"
+                                                   << ""
+                                                   << ""
+                                                   << "Text4"
+                                                   << "05";
+    QTest::newRow("59 in Text2 moves on to Text4") << "Text2" << -1 << "59"
+                                                   << ""
+                                                   << "59"
+                                                   << ""
+                                                   << ""
+                                                   << "Text4"
+                                                   << "05";
+    QTest::newRow("60 in Text2") << "Text2" << -1 << "60"
+                                 << ""
+                                 << "60"
+                                 << " Wrong minute input"
+                                 << "Choose any number between 0 and 59"
+                                 << "Text2"
+                                 << "";
+    QTest::newRow("59 in Text4 moves on to the left name") << "Text4" << -1 << "59"
+                                                           << ""
+                                                           << "59"
+                                                           << ""
+                                                           << ""
+                                                           << "TxtBxLeftPlNam"
+                                                           << "Left player";
+    QTest::newRow("60 in Text4") << "Text4" << -1 << "60"
+                                 << ""
+                                 << "60"
+                                 << " Wrong Minute Input"
+                                 << "Enter any number between 0 and 59"
+                                 << "Text4"
+                                 << "60";
     QTest::newRow("305 in Text4") << "Text4" << 0 << "3"
                                   << ""
                                   << "305"
@@ -236,7 +281,7 @@ void DialogTest::typing_data() {
                                                          << "";
 }
 
-void DialogTest::typing() {
+void tst_Dialog::typing() {
     QFETCH(QString, field);
     QFETCH(int, cursor);
     QFETCH(QString, keys);
@@ -276,7 +321,7 @@ void DialogTest::typing() {
         QCOMPARE(boxes[focus]->selectedText(), selected);
 }
 
-void DialogTest::bothMinutesTypedInOneGo_data() {
+void tst_Dialog::bothMinutesTypedInOneGo_data() {
     QTest::addColumn<QString>("keys"); // from the dialog's first showing on
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
@@ -294,7 +339,7 @@ void DialogTest::bothMinutesTypedInOneGo_data() {
 
 // Each automatic move leaves the next field as a Tab does, its whole text
 // selected, so the next keys replace it.
-void DialogTest::bothMinutesTypedInOneGo() {
+void tst_Dialog::bothMinutesTypedInOneGo() {
     QFETCH(QString, keys);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -320,7 +365,7 @@ void DialogTest::bothMinutesTypedInOneGo() {
     QCOMPARE(state().RightPlayerName, QStringLiteral("Right player"));
 }
 
-void DialogTest::hoursAreReportedOnLeaving() {
+void tst_Dialog::hoursAreReportedOnLeaving() {
     openWithCtrlS();
     dialog().Combo1->setFocus();
     QTRY_VERIFY(dialog().Combo1->hasFocus());
@@ -342,7 +387,7 @@ void DialogTest::hoursAreReportedOnLeaving() {
     QCOMPARE(dialog().Combo2->currentText(), QStringLiteral("0"));
 }
 
-void DialogTest::tabVisitsTheControlsInTheirOrder() {
+void tst_Dialog::tabVisitsTheControlsInTheirOrder() {
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     const QList<QWidget*> order{dialog().Text2,          dialog().Text4,
@@ -362,7 +407,7 @@ void DialogTest::tabVisitsTheControlsInTheirOrder() {
     QCOMPARE(answerer.boxes.size(), 0);
 }
 
-void DialogTest::accessKeysChooseCancelAndOk() {
+void tst_Dialog::accessKeysChooseCancelAndOk() {
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     typeInto(dialog().Text2, -1, QStringLiteral("30"));
@@ -381,7 +426,7 @@ void DialogTest::accessKeysChooseCancelAndOk() {
     QCOMPARE(answerer.boxes.size(), 0);
 }
 
-void DialogTest::enterChoosesOkAtTheFirstPress_data() {
+void tst_Dialog::enterChoosesOkAtTheFirstPress_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");        // typed over the field's whole text
     QTest::addColumn<bool>("leaveAndReturn"); // by Tab, then Shift+Tab
@@ -420,7 +465,7 @@ void DialogTest::enterChoosesOkAtTheFirstPress_data() {
 
 // Whatever a field holds and however the focus came back to it, the first
 // Enter is OK.
-void DialogTest::enterChoosesOkAtTheFirstPress() {
+void tst_Dialog::enterChoosesOkAtTheFirstPress() {
     QFETCH(QString, field);
     QFETCH(QString, keys);
     QFETCH(bool, leaveAndReturn);
@@ -456,7 +501,7 @@ void DialogTest::enterChoosesOkAtTheFirstPress() {
     QCOMPARE(answerer.boxes.size(), 0);
 }
 
-void DialogTest::aFailedCheckKeepsTheFocusWhateverTheRoad() {
+void tst_Dialog::aFailedCheckKeepsTheFocusWhateverTheRoad() {
     openWithCtrlS();
     // Two fields out of range: leaving the one must not set off the other's check.
     dialog().Combo1->setEditText(QStringLiteral("12"));
@@ -498,7 +543,7 @@ void DialogTest::aFailedCheckKeepsTheFocusWhateverTheRoad() {
         QCOMPARE(box.text, QStringLiteral("Enter any number between 0 and 59"));
 }
 
-void DialogTest::aPassedCheckLetsTheFocusGoWhereTheUserSentIt() {
+void tst_Dialog::aPassedCheckLetsTheFocusGoWhereTheUserSentIt() {
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     dialog().Text4->setFocus();
@@ -513,7 +558,7 @@ void DialogTest::aPassedCheckLetsTheFocusGoWhereTheUserSentIt() {
     QCOMPARE(answerer.boxes.size(), 0);
 }
 
-void DialogTest::aChecksOwnMoveSetsOffNoOtherCheck() {
+void tst_Dialog::aChecksOwnMoveSetsOffNoOtherCheck() {
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     dialog().Text4->setFocus();
@@ -536,7 +581,7 @@ void DialogTest::aChecksOwnMoveSetsOffNoOtherCheck() {
     QCOMPARE(answerer.boxes.size(), 1);
 }
 
-void DialogTest::namesFollowTheBoxesAndAClickSelectsAName() {
+void tst_Dialog::namesFollowTheBoxesAndAClickSelectsAName() {
     openWithCtrlS();
     QTest::mouseClick(dialog().TxtBxRightPlNam, Qt::LeftButton);
     QTRY_COMPARE(dialog().TxtBxRightPlNam->selectedText(), QStringLiteral("Right player"));
@@ -555,7 +600,7 @@ void DialogTest::namesFollowTheBoxesAndAClickSelectsAName() {
     QCOMPARE(dialog().Frame2[0]->title(), QStringLiteral("Ann  Bob C"));
 }
 
-void DialogTest::aNameIsCutBetweenCharacters_data() {
+void tst_Dialog::aNameIsCutBetweenCharacters_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed"); // over the box's whole text
     QTest::addColumn<int>("caretBack"); // then Left presses
@@ -630,7 +675,7 @@ void DialogTest::aNameIsCutBetweenCharacters_data() {
 
 // The limit counts what a person sees as one character, and a text too long
 // for it is cut between such characters.
-void DialogTest::aNameIsCutBetweenCharacters() {
+void tst_Dialog::aNameIsCutBetweenCharacters() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(int, caretBack);
@@ -676,7 +721,7 @@ void DialogTest::aNameIsCutBetweenCharacters() {
 
 // Qt's own maximum length, which counts in UTF-16 units, is the measure for
 // plain letters: the same keys leave the same text, caret, signals and undo.
-void DialogTest::typingPastTheLimitIsRefusedAsByAMaximumLength() {
+void tst_Dialog::typingPastTheLimitIsRefusedAsByAMaximumLength() {
     openWithCtrlS();
     QLineEdit reference(QStringLiteral("Right player"));
     reference.setMaxLength(15);
@@ -698,7 +743,8 @@ void DialogTest::typingPastTheLimitIsRefusedAsByAMaximumLength() {
     QCOMPARE(box->isRedoAvailable(), reference.isRedoAvailable());
 }
 
-void DialogTest::okAppliesNamesAndTimes() {
+void tst_Dialog::okAppliesNamesAndTimes() {
+    fake_->program->options().CheckToLog->setChecked(true);
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     QTRY_VERIFY(dialog().Text2->hasFocus());
@@ -726,9 +772,10 @@ void DialogTest::okAppliesNamesAndTimes() {
     QCOMPARE(state().RightPlayerName, QString());
     QCOMPARE(form().LabelLeftName->text(), QStringLiteral("Anna"));
     QCOMPARE(form().LabelNameRight->text(), QString());
+    QCOMPARE(fake_->logBytes(), Header); // a new game's
 }
 
-void DialogTest::cancelKeepsTheEditsForTheNextGame() {
+void tst_Dialog::cancelKeepsTheEditsForTheNextGame() {
     openWithCtrlS();
     MessageBoxAnswerer answerer;
     dialog().TxtBxRightPlNam->setFocus();
@@ -751,7 +798,7 @@ void DialogTest::cancelKeepsTheEditsForTheNextGame() {
     QCOMPARE(dialog().Text4->text(), QStringLiteral("75"));
 }
 
-void DialogTest::closeBoxDestroysTheDialog() {
+void tst_Dialog::closeBoxDestroysTheDialog() {
     openWithCtrlS();
     typeInto(dialog().Text2, -1, QStringLiteral("30"));
     dialog().TxtBxLeftPlNam->setFocus();
@@ -781,7 +828,7 @@ void DialogTest::closeBoxDestroysTheDialog() {
 // The window system holds a close box back while a modal box is in front;
 // a close asked for all the same must not pull the fields from under the
 // check that waits for the box.
-void DialogTest::closeBoxWaitsForAnOpenMessageBox() {
+void tst_Dialog::closeBoxWaitsForAnOpenMessageBox() {
     openWithCtrlS();
     const QPointer<Dialog> shown = &dialog();
     auto answerer = std::make_unique<MessageBoxAnswerer>([&] { shown->close(); });
@@ -807,5 +854,5 @@ void DialogTest::closeBoxWaitsForAnOpenMessageBox() {
     QTRY_VERIFY(shown.isNull());
 }
 
-QTEST_MAIN(DialogTest)
+QTEST_MAIN(tst_Dialog)
 #include "tst_dialog.moc"

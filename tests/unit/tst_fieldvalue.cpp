@@ -2,14 +2,14 @@
 
 #include <QTest>
 
-class TestFieldValue : public QObject {
+class tst_FieldValue : public QObject {
     Q_OBJECT
 private slots:
     void conversion_data();
     void conversion();
 };
 
-void TestFieldValue::conversion_data() {
+void tst_FieldValue::conversion_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("converts");
@@ -47,7 +47,7 @@ void TestFieldValue::conversion_data() {
                            << "C" << false << 0;
 }
 
-void TestFieldValue::conversion() {
+void tst_FieldValue::conversion() {
     QFETCH(QString, text);
     QFETCH(QString, locale);
     QFETCH(bool, converts);
@@ -59,5 +59,5 @@ void TestFieldValue::conversion() {
         QCOMPARE(int(*result), value);
 }
 
-QTEST_APPLESS_MAIN(TestFieldValue)
+QTEST_APPLESS_MAIN(tst_FieldValue)
 #include "tst_fieldvalue.moc"

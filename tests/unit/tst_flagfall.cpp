@@ -66,6 +66,7 @@ void tst_FlagFall::flagFallEndsGame() {
     QVERIFY(overlay->isOpaque());
     QCOMPARE(overlay->backColor(), bgr(0x000000));
     QCOMPARE(overlay->text(), QStringLiteral("Over"));
+    QCOMPARE(overlay->foreColor(), QColor(0, 255, 0));
     QVERIFY(!form.side(opposite(fallen)).face.overlay->isOpaque());
     QCOMPARE(form.side(opposite(fallen)).face.overlay->text(), QString());
     QCOMPARE(form.side(fallen).face.seconds->text(), QStringLiteral("0"));

@@ -1,6 +1,5 @@
 #include "clock/Form1.h"
 #include "info/Help.h"
-#include "info/RandomSource.h"
 #include "support/ActiveWindow.h"
 #include "support/FakePlatform.h"
 #include "support/FrameCentre.h"
@@ -16,14 +15,11 @@ QColor backgroundOf(const Help& help) {
     return help.palette().color(QPalette::Window);
 }
 
-// The colours a fresh run's help window takes at its first activations.
-QList<QColor> firstColours(int count) {
-    RandomSource random;
-    QList<QColor> colours;
-    for (int i = 0; i < count; ++i)
-        colours << randomColor(random);
-    return colours;
-}
+// The colours a fresh run's help window takes at its first two activations,
+// worked out apart from this code from the fixed sequence's first six values
+// (0.4721, 0.2164, 0.8810, then 0.6103, 0.8788, 0.3513), each times 255.
+const QColor FirstColour(120, 55, 224);
+const QColor SecondColour(155, 224, 89);
 
 // F1 in the active main window.
 Help& pressF1(FakeProgram& fake) {
@@ -41,9 +37,8 @@ private slots:
     void activationFromTheMainWindowChangesTheColour();
     void activationFromAnotherProgramKeepsTheColour();
     void f1BringsTheSameWindowToTheFront();
-    void escDoesNothing();
-    void enterAndSpacePressOk_data();
-    void enterAndSpacePressOk();
+    void onlyEnterAndSpacePressOk_data();
+    void onlyEnterAndSpacePressOk();
 };
 
 void tst_Help::blueUntilTheFirstActivation() {
@@ -53,7 +48,7 @@ void tst_Help::blueUntilTheFirstActivation() {
 
     Help& help = pressF1(fake);
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(backgroundOf(help), firstColours(1).at(0));
+    QCOMPARE(backgroundOf(help), FirstColour);
     QTRY_VERIFY(frameCentred(help));
     QVERIFY(fake.program->form1().isVisible());
     QCOMPARE(QApplication::focusWidget(), help.Command1);
@@ -66,10 +61,10 @@ void tst_Help::activationFromTheMainWindowChangesTheColour() {
     QTRY_VERIFY(help.isActiveWindow());
 
     activateMain(fake);
-    QCOMPARE(backgroundOf(help), firstColours(1).at(0));
+    QCOMPARE(backgroundOf(help), FirstColour);
     help.activateWindow();
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(backgroundOf(help), firstColours(2).at(1));
+    QCOMPARE(backgroundOf(help), SecondColour);
 }
 
 void tst_Help::activationFromAnotherProgramKeepsTheColour() {
@@ -89,7 +84,7 @@ void tst_Help::activationFromAnotherProgramKeepsTheColour() {
     activateMain(fake);
     help.activateWindow();
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(backgroundOf(help), firstColours(2).at(1));
+    QCOMPARE(backgroundOf(help), SecondColour);
 }
 
 void tst_Help::f1BringsTheSameWindowToTheFront() {
@@ -100,41 +95,38 @@ void tst_Help::f1BringsTheSameWindowToTheFront() {
 
     QCOMPARE(&pressF1(fake), &help);
     QTRY_VERIFY(help.isActiveWindow());
-    QCOMPARE(backgroundOf(help), firstColours(2).at(1));
+    QCOMPARE(backgroundOf(help), SecondColour);
     int windows = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         windows += qobject_cast<Help*>(window) != nullptr;
     QCOMPARE(windows, 1);
 }
 
-void tst_Help::escDoesNothing() {
-    FakeProgram fake;
-    startActive(fake);
-    Help& help = pressF1(fake);
-    QTRY_VERIFY(help.isActiveWindow());
-
-    QTest::keyClick(help.Command1, Qt::Key_Escape);
-    QTest::qWait(0);
-    QVERIFY(fake.program->helpSlot().exists());
-    QVERIFY(help.isVisible());
-    QCOMPARE(backgroundOf(help), firstColours(1).at(0));
-}
-
-void tst_Help::enterAndSpacePressOk_data() {
+void tst_Help::onlyEnterAndSpacePressOk_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Esc does nothing") << int(Qt::Key_Escape) << false;
 }
 
-void tst_Help::enterAndSpacePressOk() {
+void tst_Help::onlyEnterAndSpacePressOk() {
     QFETCH(int, key);
+    QFETCH(bool, closes);
     FakeProgram fake;
     startActive(fake);
     QPointer<Help> help = &pressF1(fake);
     QTRY_VERIFY(help->isActiveWindow());
 
     QTest::keyClick(help->Command1, Qt::Key(key));
+    if (!closes) {
+        QTest::qWait(0);
+        QVERIFY(fake.program->helpSlot().exists());
+        QVERIFY(help->isVisible());
+        QCOMPARE(backgroundOf(*help), FirstColour);
+        return;
+    }
     QVERIFY(!fake.program->helpSlot().exists());
     QTRY_VERIFY(help.isNull());
 

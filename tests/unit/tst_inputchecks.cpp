@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-class InputChecksTest : public QObject {
+class tst_InputChecks : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private:
     QComboBox* combo_ = nullptr;
 };
 
-void InputChecksTest::init() {
+void tst_InputChecks::init() {
     window_ = new QWidget;
     auto* layout = new QVBoxLayout(window_);
     elsewhere_ = new QLineEdit(window_);
@@ -41,11 +41,11 @@ void InputChecksTest::init() {
     QTRY_VERIFY(elsewhere_->hasFocus());
 }
 
-void InputChecksTest::cleanup() {
+void tst_InputChecks::cleanup() {
     delete window_;
 }
 
-void InputChecksTest::checks_data() {
+void tst_InputChecks::checks_data() {
     QTest::addColumn<bool>("combo"); // CheckComboDigits, else CheckTypedDigit
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("rejected");
@@ -69,7 +69,7 @@ void InputChecksTest::checks_data() {
     QTest::newRow("combo: a letter") << true << "x" << true;
 }
 
-void InputChecksTest::checks() {
+void tst_InputChecks::checks() {
     QFETCH(bool, combo);
     QFETCH(QString, text);
     QFETCH(bool, rejected);
@@ -106,7 +106,7 @@ void InputChecksTest::checks() {
     }
 }
 
-void InputChecksTest::selectAllTextLeavesAnEmptyBoxAlone() {
+void tst_InputChecks::selectAllTextLeavesAnEmptyBoxAlone() {
     box_->clear();
     SelectAllText(box_);
     QVERIFY(elsewhere_->hasFocus());
@@ -118,5 +118,5 @@ void InputChecksTest::selectAllTextLeavesAnEmptyBoxAlone() {
     QCOMPARE(box_->selectedText(), QStringLiteral("Left player"));
 }
 
-QTEST_MAIN(InputChecksTest)
+QTEST_MAIN(tst_InputChecks)
 #include "tst_inputchecks.moc"

@@ -17,7 +17,7 @@ bool hasInk(const QImage& image, int top, int bottom) {
 
 } // namespace
 
-class TestLabel : public QObject {
+class tst_Label : public QObject {
     Q_OBJECT
 private slots:
     void textStartsAtTheTopAndWraps_data();
@@ -25,7 +25,7 @@ private slots:
     void transparentWithBorder();
 };
 
-void TestLabel::textStartsAtTheTopAndWraps_data() {
+void tst_Label::textStartsAtTheTopAndWraps_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("wordWrap");
@@ -40,7 +40,7 @@ void TestLabel::textStartsAtTheTopAndWraps_data() {
         << "MMMM/MMMM" << int(Qt::AlignHCenter) << false << false;
 }
 
-void TestLabel::textStartsAtTheTopAndWraps() {
+void tst_Label::textStartsAtTheTopAndWraps() {
     QFETCH(QString, caption);
     QFETCH(int, alignment);
     QFETCH(bool, wordWrap);
@@ -69,7 +69,7 @@ void TestLabel::textStartsAtTheTopAndWraps() {
     QVERIFY(!hasInk(image, 2 * line, image.height()));
 }
 
-void TestLabel::transparentWithBorder() {
+void tst_Label::transparentWithBorder() {
     // What lies under a transparent label shows through inside its frame.
     QWidget window;
     Label label(&window);
@@ -83,5 +83,5 @@ void TestLabel::transparentWithBorder() {
     QCOMPARE(image.pixel(20, 15), qRgb(255, 255, 255));
 }
 
-QTEST_MAIN(TestLabel)
+QTEST_MAIN(tst_Label)
 #include "tst_label.moc"

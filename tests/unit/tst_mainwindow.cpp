@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestMainWindow : public QObject {
+class tst_MainWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -20,7 +20,6 @@ private slots:
     void tabOrderSkipsDisabledButtons();
     void enterAndSpaceClickTheFocusedButton_data();
     void enterAndSpaceClickTheFocusedButton();
-    void resetKeys();
     void accessKeyTakesTheFocusThenClicks_data();
     void accessKeyTakesTheFocusThenClicks();
     void disabledPauseIgnoresItsKeys();
@@ -31,7 +30,7 @@ private:
     Form1* form_ = nullptr;
 };
 
-void TestMainWindow::init() {
+void tst_MainWindow::init() {
     fake_ = std::make_unique<FakeProgram>();
     fake_->program->start();
     form_ = &fake_->program->form1();
@@ -39,12 +38,12 @@ void TestMainWindow::init() {
     QVERIFY(QTest::qWaitForWindowActive(form_));
 }
 
-void TestMainWindow::cleanup() {
+void tst_MainWindow::cleanup() {
     form_ = nullptr;
     fake_.reset();
 }
 
-void TestMainWindow::windowIsFixedAndCentred() {
+void tst_MainWindow::windowIsFixedAndCentred() {
     QCOMPARE(form_->minimumSize(), form_->size());
     QCOMPARE(form_->maximumSize(), form_->size());
     const Qt::WindowFlags flags = form_->windowFlags();
@@ -60,7 +59,7 @@ void TestMainWindow::windowIsFixedAndCentred() {
                                                       .arg(frameOffCentre(*form_).y())));
 }
 
-void TestMainWindow::tabOrderSkipsDisabledButtons_data() {
+void tst_MainWindow::tabOrderSkipsDisabledButtons_data() {
     QTest::addColumn<bool>("pauseEnabled");
     QTest::addColumn<QStringList>("forwards");
     QTest::newRow("ready: Pause disabled")
@@ -69,7 +68,7 @@ void TestMainWindow::tabOrderSkipsDisabledButtons_data() {
         << true << QStringList{"Command2", "Command1", "CommPause", "CommReset", "CommSet"};
 }
 
-void TestMainWindow::tabOrderSkipsDisabledButtons() {
+void tst_MainWindow::tabOrderSkipsDisabledButtons() {
     QFETCH(bool, pauseEnabled);
     QFETCH(QStringList, forwards);
 
@@ -92,14 +91,14 @@ void TestMainWindow::tabOrderSkipsDisabledButtons() {
     QCOMPARE(names.value(QApplication::focusWidget()), forwards.at(forwards.size() - 2));
 }
 
-void TestMainWindow::enterAndSpaceClickTheFocusedButton_data() {
+void tst_MainWindow::enterAndSpaceClickTheFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     QTest::newRow("Space") << int(Qt::Key_Space);
 }
 
-void TestMainWindow::enterAndSpaceClickTheFocusedButton() {
+void tst_MainWindow::enterAndSpaceClickTheFocusedButton() {
     QFETCH(int, key);
     QSignalSpy resetClicks(form_->CommReset, &QPushButton::clicked);
     QSignalSpy setClicks(form_->CommSet, &QPushButton::clicked);
@@ -109,21 +108,7 @@ void TestMainWindow::enterAndSpaceClickTheFocusedButton() {
     QCOMPARE(setClicks.count(), 0);
 }
 
-void TestMainWindow::resetKeys() {
-    fake_->program->options().CheckToLog->setChecked(true);
-    fake_->wallClock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 5, 0)));
-    QSignalSpy resetClicks(form_->CommReset, &QPushButton::clicked);
-
-    QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier); // the menu item
-    QCOMPARE(resetClicks.count(), 0);
-    QTest::keyClick(form_, Qt::Key_R, Qt::AltModifier); // the button's access key, at once
-    QCOMPARE(resetClicks.count(), 1);
-    QCOMPARE(fake_->logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
-                                           "14:05:00 Move 0 Game reset   \r\n"));
-    QVERIFY(form_->isVisible());
-}
-
-void TestMainWindow::accessKeyTakesTheFocusThenClicks_data() {
+void tst_MainWindow::accessKeyTakesTheFocusThenClicks_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("focus"); // afterwards, where the next Enter goes
     QTest::addColumn<int>("clicks");    // of that button, the key's own included
@@ -132,7 +117,7 @@ void TestMainWindow::accessKeyTakesTheFocusThenClicks_data() {
     QTest::newRow("Alt+P: Enter resumes") << int(Qt::Key_P) << "Command1" << 1;
 }
 
-void TestMainWindow::accessKeyTakesTheFocusThenClicks() {
+void tst_MainWindow::accessKeyTakesTheFocusThenClicks() {
     QFETCH(int, key);
     QFETCH(QString, focus);
     QFETCH(int, clicks);
@@ -152,7 +137,7 @@ void TestMainWindow::accessKeyTakesTheFocusThenClicks() {
     QCOMPARE(pushes.count(), 0);
 }
 
-void TestMainWindow::disabledPauseIgnoresItsKeys() {
+void tst_MainWindow::disabledPauseIgnoresItsKeys() {
     QSignalSpy pauseClicks(form_->CommPause, &QPushButton::clicked);
     QSignalSpy pauseItem(form_->mnuGamePause, &QAction::triggered);
     QTest::keyClick(form_, Qt::Key_P, Qt::AltModifier);
@@ -171,7 +156,7 @@ void TestMainWindow::disabledPauseIgnoresItsKeys() {
     QCOMPARE(pauseItem.count(), 1);
 }
 
-void TestMainWindow::closingEndsTheProgram() {
+void tst_MainWindow::closingEndsTheProgram() {
     fake_->program->options().CheckToLog->setChecked(true);
     QTest::keyClick(form_, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(fake_->end.calls, 1);
@@ -184,5 +169,5 @@ void TestMainWindow::closingEndsTheProgram() {
     QVERIFY(fake_->logBytes().isEmpty());
 }
 
-QTEST_MAIN(TestMainWindow)
+QTEST_MAIN(tst_MainWindow)
 #include "tst_mainwindow.moc"

@@ -5,15 +5,19 @@
 #include "clock/NewGameSetup.h"
 #include "options/OptionsDialog.h"
 #include "setup/Dialog.h"
+#include "support/ActiveWindow.h"
+#include "support/FaceCaptions.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -31,16 +35,11 @@ void store(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
-QStringList faceCaptions(Form1& form, Side side) {
-    const ClockFace& face = form.side(side).face;
-    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
-}
-
 const QByteArray Header = "Welcome to Tempovar by Brenwick!\r\nIt is ";
 
 } // namespace
 
-class TestNewGameSetup : public QObject {
+class tst_NewGameSetup : public QObject {
     Q_OBJECT
 private slots:
     void startUp();
@@ -49,11 +48,12 @@ private slots:
     void header_data();
     void header();
     void resetRestoresTheReadyState();
+    void resetLogsOneLine_data();
     void resetLogsOneLine();
     void hideTenths();
 };
 
-void TestNewGameSetup::startUp() {
+void tst_NewGameSetup::startUp() {
     FakeProgram fake;
     fake.program->start();
     Program& program = *fake.program;
@@ -64,8 +64,8 @@ void TestNewGameSetup::startUp() {
     QCOMPARE(program.state().LeftTenths, 3000);
     QCOMPARE(program.state().RightTenths, 3000);
     QCOMPARE(program.state().ZeitnotLimit, qint16(600));
-    QCOMPARE(faceCaptions(form, Side::Left), QStringList({"0", "5", "00", "0"}));
-    QCOMPARE(faceCaptions(form, Side::Right), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), QStringList({"0", "5", "00", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Right).face), QStringList({"0", "5", "00", "0"}));
     QCOMPARE(form.MovesLeft->text(), QString("0"));
     QCOMPARE(form.MovesRight->text(), QString("0"));
     QCOMPARE(form.LabelLeftName->text(), QString("Left Player"));
@@ -93,7 +93,7 @@ void TestNewGameSetup::startUp() {
     QCOMPARE(QApplication::focusWidget(), form.CommSet);
 }
 
-void TestNewGameSetup::timeSettings_data() {
+void tst_NewGameSetup::timeSettings_data() {
     QTest::addColumn<QStringList>("fields"); // Combo1, Text2, Combo2, Text4
     QTest::addColumn<int>("leftTenths");
     QTest::addColumn<int>("rightTenths");
@@ -134,7 +134,7 @@ void TestNewGameSetup::timeSettings_data() {
                                            << 600 << QStringList{"1", "0"} << QStringList{"0", "5"};
 }
 
-void TestNewGameSetup::timeSettings() {
+void tst_NewGameSetup::timeSettings() {
     QFETCH(QStringList, fields);
     QFETCH(int, leftTenths);
     QFETCH(int, rightTenths);
@@ -154,11 +154,13 @@ void TestNewGameSetup::timeSettings() {
     QCOMPARE(program.state().LeftTenths, leftTenths);
     QCOMPARE(program.state().RightTenths, rightTenths);
     QCOMPARE(int(program.state().ZeitnotLimit), limit);
-    QCOMPARE(faceCaptions(program.form1(), Side::Left), leftFace + QStringList({"00", "0"}));
-    QCOMPARE(faceCaptions(program.form1(), Side::Right), rightFace + QStringList({"00", "0"}));
+    QCOMPARE(faceCaptions(program.form1().side(Side::Left).face),
+             leftFace + QStringList({"00", "0"}));
+    QCOMPARE(faceCaptions(program.form1().side(Side::Right).face),
+             rightFace + QStringList({"00", "0"}));
 }
 
-void TestNewGameSetup::header_data() {
+void tst_NewGameSetup::header_data() {
     QTest::addColumn<int>("flag");
     QTest::addColumn<bool>("logging");
     QTest::addColumn<bool>("written");
@@ -168,7 +170,7 @@ void TestNewGameSetup::header_data() {
     QTest::newRow("1, logging on") << 1 << true << false;
 }
 
-void TestNewGameSetup::header() {
+void tst_NewGameSetup::header() {
     QFETCH(int, flag);
     QFETCH(bool, logging);
     QFETCH(bool, written);
@@ -182,7 +184,7 @@ void TestNewGameSetup::header() {
         QVERIFY(fake.logBytes().isEmpty());
 }
 
-void TestNewGameSetup::resetRestoresTheReadyState() {
+void tst_NewGameSetup::resetRestoresTheReadyState() {
     FakeProgram fake;
     fake.program->start();
     Program& program = *fake.program;
@@ -246,24 +248,55 @@ void TestNewGameSetup::resetRestoresTheReadyState() {
     QCOMPARE(state.LeftPlayerName, QString("Left"));
 }
 
-void TestNewGameSetup::resetLogsOneLine() {
+void tst_NewGameSetup::resetLogsOneLine_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("logging");
+    QTest::addColumn<int>("buttonClicks"); // of the Reset button, by that road
+    QTest::addColumn<QByteArray>("log");   // after an earlier game's line
+
+    const QByteArray earlier = "earlier game\r\n";
+    const QByteArray line = "14:05:00 Move 0 Game reset   \r\n";
+    QTest::newRow("button, logging off") << "button" << false << 1 << earlier;
+    QTest::newRow("button") << "button" << true << 1 << earlier + line;
+    QTest::newRow("menu item") << "menu item" << true << 0 << earlier + line;
+    QTest::newRow("menu item, logging off") << "menu item" << false << 0 << earlier;
+    QTest::newRow("Ctrl+R, the menu item's key") << "Ctrl+R" << true << 0 << earlier + line;
+    QTest::newRow("Alt+R, the button's access key") << "Alt+R" << true << 1 << earlier + line;
+}
+
+// The Reset button and the "&Reset game" item, by mouse or key: one line
+// appended with logging on and no header, the program running on.
+void tst_NewGameSetup::resetLogsOneLine() {
+    QFETCH(QString, road);
+    QFETCH(bool, logging);
+    QFETCH(int, buttonClicks);
+    QFETCH(QByteArray, log);
+
     FakeProgram fake;
-    fake.program->start();
+    startActive(fake);
     Form1& form = fake.program->form1();
-
-    form.CommReset_Click();
-    QVERIFY(fake.logBytes().isEmpty());
-
-    fake.program->options().CheckToLog->setChecked(true);
+    {
+        QFile file(fake.logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier game\r\n");
+    }
+    fake.program->options().CheckToLog->setChecked(logging);
     fake.wallClock.set(QDateTime(QDate(2002, 1, 25), QTime(14, 5, 0)));
-    form.CommReset_Click();
-    form.mnuFileReset->trigger();
-    QCOMPARE(fake.logBytes(), QByteArray("14:05:00 Move 0 Game reset   \r\n"
-                                         "14:05:00 Move 0 Game reset   \r\n"));
+    QSignalSpy resetClicks(form.CommReset, &QPushButton::clicked);
+
+    if (road == "button")
+        QTest::mouseClick(form.CommReset, Qt::LeftButton);
+    else if (road == "menu item")
+        form.mnuFileReset->trigger();
+    else
+        QTest::keyClick(&form, Qt::Key_R, road == "Ctrl+R" ? Qt::ControlModifier : Qt::AltModifier);
+    QCOMPARE(resetClicks.count(), buttonClicks); // an access key's click comes at once
+    QCOMPARE(fake.logBytes(), log);
+    QVERIFY(form.isVisible());
     QCOMPARE(fake.end.calls, 0);
 }
 
-void TestNewGameSetup::hideTenths() {
+void tst_NewGameSetup::hideTenths() {
     FakeProgram fake;
     fake.program->start();
     Form1& form = fake.program->form1();
@@ -282,5 +315,5 @@ void TestNewGameSetup::hideTenths() {
         QVERIFY(!label->isHidden());
 }
 
-QTEST_MAIN(TestNewGameSetup)
+QTEST_MAIN(tst_NewGameSetup)
 #include "tst_newgamesetup.moc"

@@ -1,4 +1,4 @@
-#include "support/FakePlatform.h"
+#include "support/GameDriver.h"
 
 #include "app/Label.h"
 #include "app/Twips.h"
@@ -60,8 +60,6 @@ class tst_OptionsDialog : public QObject {
 private slots:
     void initTestCase();
     void opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc();
-    void enterOnAnotherControlDoesNothing_data();
-    void enterOnAnotherControlDoesNothing();
     void closeIsNeverTheDefaultButton_data();
     void closeIsNeverTheDefaultButton();
     void muteIsReadAtOnceDuringARunningGame();
@@ -98,58 +96,33 @@ void tst_OptionsDialog::opensAtItsPlaceWithFocusOnCloseAndIgnoresEsc() {
     QVERIFY(form.isHidden());
 }
 
-void tst_OptionsDialog::enterOnAnotherControlDoesNothing_data() {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<int>("key");
-    const char* names[] = {"Sound", "Logging", "log name", "Hide"};
-    for (int control = 0; control < 4; ++control)
-        for (const auto& [name, key] :
-             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}})
-            QTest::addRow("%s on %s", name, names[control]) << control << int(key);
-}
-
-void tst_OptionsDialog::enterOnAnotherControlDoesNothing() {
-    QFETCH(int, control);
-    QFETCH(int, key);
-    FakeProgram fake;
-    fake.program->start();
-    Form1& form = fake.program->form1();
-    OptionsDialog& options = openOptions(fake);
-    QVERIFY(QTest::qWaitForWindowActive(&options));
-    options.CheckToLog->click(); // shows the log name's box
-    QWidget* const inTabOrder[] = {options.CheckToMute, options.CheckToLog, options.txtLogFilePath,
-                                   options.CheckToHide};
-    QWidget* focus = inTabOrder[control];
-    focus->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), focus);
-    form.Timer1->start();
-
-    QTest::keyClick(focus, Qt::Key(key));
-    QVERIFY(options.isVisible());
-    QVERIFY(form.isHidden());
-    QVERIFY(form.Timer1->isActive());
-    QVERIFY(options.CheckToLog->isChecked());
-}
-
 void tst_OptionsDialog::closeIsNeverTheDefaultButton_data() {
-    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("logging"); // which shows the log name's box
+    QTest::addColumn<int>("tabs");     // from Close
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    // The focus order from Close, the log name's box being hidden.
-    const char* const inTabOrder[] = {"Close", "Sound", "Logging", "Hide", "Close"};
-    for (int tabs = 0; tabs < 5; ++tabs)
-        for (const auto& [name, key] :
-             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
-              std::pair{"Esc", Qt::Key_Escape}}) {
-            const bool onClose = tabs % 4 == 0;
-            QTest::addRow("%s after %d Tab", name, tabs)
-                << tabs << QString::fromLatin1(inTabOrder[tabs]) << int(key)
-                << (onClose && key != Qt::Key_Escape);
-        }
+    for (bool logging : {false, true}) {
+        // The focus order from Close, with the log name's box while it is shown.
+        const QStringList inTabOrder =
+            logging ? QStringList{"Close", "Sound", "Logging", "log name", "Hide", "Close"}
+                    : QStringList{"Close", "Sound", "Logging", "Hide", "Close"};
+        for (int tabs = 0; tabs < inTabOrder.size(); ++tabs)
+            for (const auto& [name, key] :
+                 {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+                  std::pair{"Esc", Qt::Key_Escape}}) {
+                const QString focus = inTabOrder[tabs];
+                QTest::addRow("%s on %s after %d Tab%s", name, qPrintable(focus), tabs,
+                              logging ? ", logging on" : "")
+                    << logging << tabs << focus << int(key)
+                    << (focus == "Close" && key != Qt::Key_Escape);
+            }
+    }
 }
 
+// Enter presses Close only while Close has the focus, and Esc never does.
 void tst_OptionsDialog::closeIsNeverTheDefaultButton() {
+    QFETCH(bool, logging);
     QFETCH(int, tabs);
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -159,11 +132,17 @@ void tst_OptionsDialog::closeIsNeverTheDefaultButton() {
     Form1& form = fake.program->form1();
     OptionsDialog& options = openOptions(fake);
     QVERIFY(QTest::qWaitForWindowActive(&options));
+    if (logging)
+        options.CheckToLog->click();
+    const QHash<QString, QWidget*> controls{{"Close", options.CloseButton},
+                                            {"Sound", options.CheckToMute},
+                                            {"Logging", options.CheckToLog},
+                                            {"log name", options.txtLogFilePath},
+                                            {"Hide", options.CheckToHide}};
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    QVERIFY(focused);
-    QCOMPARE(focused->text().remove(u'&').section(u' ', 0, 0), focus);
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, controls[focus]);
 
     // No default frame on Close, wherever the focus is and wherever it was.
     QVERIFY(!options.CloseButton->isDefault());
@@ -172,19 +151,21 @@ void tst_OptionsDialog::closeIsNeverTheDefaultButton() {
     QCOMPARE(options.isHidden(), closes);
     QCOMPARE(form.isVisible(), closes);
     QCOMPARE(form.Timer1->isActive(), !closes); // Close starts a new game
+    QCOMPARE(options.CheckToLog->isChecked(), logging);
 }
 
 void tst_OptionsDialog::muteIsReadAtOnceDuringARunningGame() {
-    FakeProgram fake;
-    fake.program->start();
-    Form1& form = fake.program->form1();
-    form.Timer1->start(); // the left countdown runs while the options are open
-    OptionsDialog& shown = openOptions(fake);
+    GameDriver game;
+    Form1& form = game.form();
+    form.Command1_Click(); // the left countdown runs; in the first move Options can be opened
+    game.pass(245'000);    // into low time, a warning each whole second
+    OptionsDialog& shown = openOptions(game.fake);
 
     for (bool muted : {true, false}) {
         shown.CheckToMute->click();
-        // What the user set is what every cue's caller reads, before any Close.
-        QCOMPARE(fake.program->options().CheckToMute->isChecked(), muted);
+        game.cues().clear();
+        game.pass(1000); // the next warning, before any Close
+        QCOMPARE(game.cues(), muted ? QStringList{} : QStringList{"ZEITNOT"});
         QVERIFY(form.Timer1->isActive());
         QVERIFY(form.isHidden());
     }

@@ -94,22 +94,28 @@ void tst_Pause::resumeRunsOnFromWhereItStopped() {
 }
 
 void tst_Pause::pauseLineCarriesLargerCount_data() {
-    QTest::addColumn<int>("pushes"); // after the starting push by Command1
+    QTest::addColumn<Side>("firstOnMove"); // whose countdown the starting push starts
+    QTest::addColumn<int>("pushes");       // after the starting push
     QTest::addColumn<int>("moveNo");
-    QTest::newRow("first move, 0 and 0") << 0 << 0;
-    QTest::newRow("left 3, right 2") << 5 << 3;
-    QTest::newRow("left 4, right 4") << 8 << 4;
+    QTest::newRow("first move, 0 and 0") << Side::Left << 0 << 0;
+    QTest::newRow("left 3, right 2") << Side::Left << 5 << 3;
+    QTest::newRow("left 4, right 4") << Side::Left << 8 << 4;
+    QTest::newRow("right 3, left 2") << Side::Right << 5 << 3;
 }
 
 void tst_Pause::pauseLineCarriesLargerCount() {
+    QFETCH(Side, firstOnMove);
     QFETCH(int, pushes);
     QFETCH(int, moveNo);
     GameDriver game;
     game.setLogging(true);
     Form1& form = game.form();
-    form.Command1_Click();
-    for (int push = 1; push <= pushes; ++push)
-        push % 2 ? form.Command2_Click() : form.Command1_Click();
+    // Each push starts a countdown: Command1 the left one, Command2 the right one.
+    Side onMove = firstOnMove;
+    for (int push = 0; push <= pushes; ++push) {
+        onMove == Side::Left ? form.Command1_Click() : form.Command2_Click();
+        onMove = opposite(onMove);
+    }
     game.jump(4000);
     form.CommPause_Click();
     game.jump(7000);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
-class TestTileBackground : public QObject {
+class tst_TileBackground : public QObject {
     Q_OBJECT
 private slots:
     void grid_data();
@@ -13,7 +13,7 @@ private slots:
     void tilesAbutFromTheTopLeft();
 };
 
-void TestTileBackground::grid_data() {
+void tst_TileBackground::grid_data() {
     QTest::addColumn<QSizeF>("form");
     QTest::addColumn<QSizeF>("tile");
     QTest::addColumn<int>("columns");
@@ -27,7 +27,7 @@ void TestTileBackground::grid_data() {
     QTest::newRow("smaller than a tile") << QSizeF(600, 300) << QSizeF(1500, 1000) << 2 << 2;
 }
 
-void TestTileBackground::grid() {
+void tst_TileBackground::grid() {
     QFETCH(QSizeF, form);
     QFETCH(QSizeF, tile);
     QFETCH(int, columns);
@@ -38,7 +38,7 @@ void TestTileBackground::grid() {
     QCOMPARE(grid.lastRow + 1, rows);
 }
 
-void TestTileBackground::tilesAbutFromTheTopLeft() {
+void tst_TileBackground::tilesAbutFromTheTopLeft() {
     // A tile whose top-left pixel is marked shows where each copy starts.
     QImage picture(98, 66, QImage::Format_RGB32);
     picture.fill(Qt::darkGray);
@@ -63,5 +63,5 @@ void TestTileBackground::tilesAbutFromTheTopLeft() {
     QVERIFY(qRed(surface.pixel(twipsToPixels(750), twipsToPixels(500))) != 255);
 }
 
-QTEST_MAIN(TestTileBackground)
+QTEST_MAIN(tst_TileBackground)
 #include "tst_tilebackground.moc"

@@ -3,16 +3,13 @@
 #include "app/DesignColors.h"
 #include "app/Label.h"
 #include "setup/Dialog.h"
+#include "support/FaceCaptions.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QStringList captions(const ClockFace& face) {
-    return {face.hours->text(), face.minutes->text(), face.seconds->text(), face.tenths->text()};
-}
 
 QStringList warnings(int count) {
     return QStringList(count, QStringLiteral("ZEITNOT"));
@@ -43,7 +40,7 @@ void tst_WholeGame::oneMinuteGame() {
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), form.Command2);
     game.pass(4000);
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "56", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "0", "56", "0"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // 14:02:59
     QCOMPARE(game.state().LeftMoves, 1);
     QCOMPARE(form.MovesLeft->text(), QStringLiteral("1"));
@@ -60,7 +57,7 @@ void tst_WholeGame::oneMinuteGame() {
     QVERIFY(form.Command2->isEnabled());
     QVERIFY(!form.Command1->isEnabled());
     QCOMPARE(QApplication::focusWidget(), form.Command2);
-    QCOMPARE(captions(form.side(Side::Right).face), (QStringList{"0", "0", "57", "5"}));
+    QCOMPARE(faceCaptions(form.side(Side::Right).face), (QStringList{"0", "0", "57", "5"}));
 
     game.pass(20'000);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // 14:03:21.5
@@ -75,7 +72,7 @@ void tst_WholeGame::oneMinuteGame() {
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].text, QStringLiteral("The game is over\nRight player wins "));
     QCOMPARE(form.Label3->text(), QStringLiteral("Over"));
-    QCOMPARE(captions(form.side(Side::Left).face), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), (QStringList{"0", "0", "0", "0"}));
     QVERIFY(!form.Command1->isEnabled());
     QVERIFY(!form.Command2->isEnabled());
     QVERIFY(!form.CommPause->isEnabled());
