@@ -315,8 +315,8 @@ void tst_CountdownTick::stoppedFaceShowsWhatIsLeft() {
         game.jump(lateMs);
         form.CommPause_Click();
     }
-    QCOMPARE(captions(form.side(Side::Left).face), left);
+    QCOMPARE(faceCaptions(form.side(Side::Left).face), left);
     QCOMPARE(game.state().LeftTenths, leftTenths);
     QCOMPARE(game.state().RightTenths, rightTenths);
-    QCOMPARE(captions(form.side(Side::Right).face), right);
+    QCOMPARE(faceCaptions(form.side(Side::Right).face), right);
 }

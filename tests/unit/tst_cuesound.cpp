@@ -116,7 +116,7 @@ void keepSoundLines(QtMsgType, const QMessageLogContext&, const QString& message
 
 } // namespace
 
-class TestCueSound : public QObject {
+class tst_CueSound : public QObject {
     Q_OBJECT
 private slots:
     void resources_data();
@@ -129,7 +129,7 @@ private slots:
     void oneLineWhileNoServerAnswers();
 };
 
-void TestCueSound::resources_data() {
+void tst_CueSound::resources_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("milliseconds");
@@ -141,7 +141,7 @@ void TestCueSound::resources_data() {
 
 // Each cue the player loads is a whole RIFF/WAVE image with a 16-byte format
 // chunk: PCM mono 11,025 Hz of its length, and not silent.
-void TestCueSound::resources() {
+void tst_CueSound::resources() {
     QFETCH(QString, name);
     QFETCH(int, bits);
     QFETCH(int, milliseconds);
@@ -164,7 +164,7 @@ void TestCueSound::resources() {
     QVERIFY2(peak > 0.25 && peak < 1, qPrintable(QString::number(peak)));
 }
 
-void TestCueSound::images_data() {
+void tst_CueSound::images_data() {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("playable");
     QTest::addColumn<QByteArray>("samples");
@@ -206,7 +206,7 @@ void TestCueSound::images_data() {
 }
 
 // A bad image is refused with a reason, never read past its end.
-void TestCueSound::images() {
+void tst_CueSound::images() {
     QFETCH(QByteArray, image);
     QFETCH(bool, playable);
     QFETCH(QByteArray, samples);
@@ -220,7 +220,7 @@ void TestCueSound::images() {
     QCOMPARE(wave.channels, channels);
 }
 
-void TestCueSound::playReturnsAtOnceWithoutDevice_data() {
+void tst_CueSound::playReturnsAtOnceWithoutDevice_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("LEFT") << "LEFT";
     QTest::newRow("WINS") << "WINS";
@@ -231,7 +231,7 @@ void TestCueSound::playReturnsAtOnceWithoutDevice_data() {
 
 // No sound server here (the test points the client at none): every cue, and
 // a name that is none, returns at once and shows nothing.
-void TestCueSound::playReturnsAtOnceWithoutDevice() {
+void tst_CueSound::playReturnsAtOnceWithoutDevice() {
     QFETCH(QString, name);
     CueSound sound;
     QElapsedTimer timer;
@@ -245,7 +245,7 @@ void TestCueSound::playReturnsAtOnceWithoutDevice() {
 
 // The player meets a server that never answers, yet neither its start, nor
 // a cue, nor its end waits for it.
-void TestCueSound::hungServerHoldsUpNothing() {
+void tst_CueSound::hungServerHoldsUpNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("native"));
     HungServer server(path);
@@ -271,7 +271,7 @@ void TestCueSound::hungServerHoldsUpNothing() {
 
 // No server, and the player keeps looking for one: one line says so, not
 // one per look or per cue.
-void TestCueSound::oneLineWhileNoServerAnswers() {
+void tst_CueSound::oneLineWhileNoServerAnswers() {
     soundLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepSoundLines);
     {
@@ -296,7 +296,7 @@ int main(int argc, char* argv[]) {
     qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(clientConfig.fileName()));
     qputenv("PULSE_SERVER", "unix:/nonexistent/tempovar-test");
     QApplication app(argc, argv);
-    TestCueSound test;
+    tst_CueSound test;
     return QTest::qExec(&test, argc, argv);
 }
 
