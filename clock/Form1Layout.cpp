@@ -178,14 +178,12 @@ void Form1::buildFaces(QWidget* surface) {
     for (Label* label : surface->findChildren<Label*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents, label->toolTip().isEmpty());
 
-    side(Side::Left).face = {lblHoursLeft,  lblDot1,       lblMinLeft, lblDot2,  lblSecLeft,
-                             lblDecSecLeft, lblCountdown1, Label3,     bgr(Blue)};
-    side(Side::Right).face = {lblHoursRight,  lblDot3,       lblMinRight, lblDot4,    lblSecRight,
-                              lblDecSecRight, lblCountdown2, Label4,      bgr(Purple)};
+    side(Side::Left).face = {lblHoursLeft, lblDot1,       lblMinLeft, lblDot2,
+                             lblSecLeft,   lblDecSecLeft, Label3,     bgr(Blue)};
+    side(Side::Right).face = {lblHoursRight, lblDot3,        lblMinRight, lblDot4,
+                              lblSecRight,   lblDecSecRight, Label4,      bgr(Purple)};
     side(Side::Left).moves = MovesLeft;
     side(Side::Right).moves = MovesRight;
-    side(Side::Left).name = LabelLeftName;
-    side(Side::Right).name = LabelNameRight;
 }
 
 void Form1::buildButtons(QWidget* surface) {
