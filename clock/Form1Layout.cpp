@@ -18,7 +18,8 @@
 
 namespace {
 
-// The client area below the menu bar; it paints the tiles.
+// The client area below the menu bar; it paints the tiles. It keeps a copy of
+// the tile: the window's own holder is destroyed before the window's children.
 class TiledSurface : public QWidget {
 public:
     TiledSurface(QMainWindow* window, const PictureHolder& tile)
@@ -34,7 +35,7 @@ protected:
 
 private:
     QMainWindow* window_;
-    const PictureHolder& tile_;
+    const PictureHolder tile_;
 };
 
 // The six digit labels: large, opaque and framed.
