@@ -1,6 +1,7 @@
 // The main window's design: every control in its place, font and colour.
 #include "clock/Form1.h"
 
+#include "app/Control.h"
 #include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
@@ -59,17 +60,6 @@ Label* makeColon(QWidget* parent, int left, DesignColor color) {
                       .backColor = bgr(DesignColor::LightGrey)});
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
-                        int width, const QString& tooltip) {
-    auto* button = new CommandButton(caption, parent);
-    button->setGeometry(twipsRect(left, 1560, width, 495));
-    button->setFont(font);
-    button->setToolTip(tooltip);
-    // Enter clicks the focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 Form1::Form1(Program& program) : program_(program) {
@@ -79,7 +69,7 @@ Form1::Form1(Program& program) : program_(program) {
     PictBckgr.picture = QPixmap(QStringLiteral(":/pictures/tile.jpg"));
 
     auto* surface = new TiledSurface(this, PictBckgr);
-    surface->setFixedSize(twipsToPixels(8505), twipsToPixels(4245));
+    surface->setFixedSize(twipsSize(8505, 4245));
     surface->setAutoFillBackground(true);
     QPalette workspace = surface->palette();
     workspace.setColor(QPalette::Window, palette().color(QPalette::Dark));
@@ -190,16 +180,32 @@ void Form1::buildFaces(QWidget* surface) {
 void Form1::buildButtons(QWidget* surface) {
     const QFont captionFont = designFont(QStringLiteral("Arial"), 9.75, true);
     const QFont arrowFont = designFont(QStringLiteral("DejaVu Sans"), 24);
-    CommSet = makeButton(surface, QStringLiteral("&Set"), captionFont, 240, 615,
-                         QStringLiteral("Set Time"));
-    Command2 = makeButton(surface, QString(QChar(0x21E8)), arrowFont, 2220, 855,
-                          QStringLiteral("Clock Push Left Button. Press it also to start."));
-    CommPause = makeButton(surface, QStringLiteral("&Pause"), captionFont, 3600, 1335,
-                           QStringLiteral("Click on any button with arrow to resume"));
-    Command1 = makeButton(surface, QString(QChar(0x21E6)), arrowFont, 5460, 855,
-                          QStringLiteral("Clock Push Right Button. Press it also to start."));
-    CommReset = makeButton(surface, QStringLiteral("&Reset"), captionFont, 7680, 735,
-                           QStringLiteral("Reset to defaults"));
+    CommSet = makeControl<CommandButton>(surface, QStringLiteral("&Set"),
+                                         {.place = twipsRect(240, 1560, 615, 495),
+                                          .font = captionFont,
+                                          .toolTip = QStringLiteral("Set Time")});
+    Command2 = makeControl<CommandButton>(
+        surface, QString(QChar(0x21E8)),
+        {.place = twipsRect(2220, 1560, 855, 495),
+         .font = arrowFont,
+         .toolTip = QStringLiteral("Clock Push Left Button. Press it also to start.")});
+    CommPause = makeControl<CommandButton>(
+        surface, QStringLiteral("&Pause"),
+        {.place = twipsRect(3600, 1560, 1335, 495),
+         .font = captionFont,
+         .toolTip = QStringLiteral("Click on any button with arrow to resume")});
+    Command1 = makeControl<CommandButton>(
+        surface, QString(QChar(0x21E6)),
+        {.place = twipsRect(5460, 1560, 855, 495),
+         .font = arrowFont,
+         .toolTip = QStringLiteral("Clock Push Right Button. Press it also to start.")});
+    CommReset = makeControl<CommandButton>(surface, QStringLiteral("&Reset"),
+                                           {.place = twipsRect(7680, 1560, 735, 495),
+                                            .font = captionFont,
+                                            .toolTip = QStringLiteral("Reset to defaults")});
+    // Enter clicks the focused button, as Space does.
+    for (QPushButton* button : {CommSet, Command2, CommPause, Command1, CommReset})
+        button->setAutoDefault(true);
     setTabOrder(CommSet, Command2);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, CommPause);
