@@ -4,7 +4,15 @@
 #include "info/RandomSource.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QWindow>
+
+void Help::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &Help::Command1_Click);
+    programWasActive_ = QGuiApplication::focusWindow() != nullptr;
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Help::focusWindowChanged);
+}
 
 void Help::Form_Activate() {
     QPalette colored = palette();

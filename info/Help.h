@@ -37,6 +37,7 @@ protected:
 
 private:
     void buildControls();
+    void connectHandlers();
     void focusWindowChanged(QWindow* now);
 
     Program& program_;

@@ -11,9 +11,7 @@
 #include "app/WindowPlace.h"
 #include "info/LinkLabel.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QWindow>
 
 Help::Help(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" General Help"));
@@ -24,9 +22,7 @@ Help::Help(Program& program) : program_(program) {
     setFixedSize(twipsSize(4530, 4995));
     placeWindow(*this, WindowPlace::centred());
     buildControls();
-
-    programWasActive_ = QGuiApplication::focusWindow() != nullptr;
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Help::focusWindowChanged);
+    connectHandlers();
 }
 
 void Help::buildControls() {
@@ -99,7 +95,6 @@ void Help::buildControls() {
                                     .font = designFont(QStringLiteral("Times New Roman"), 14.25)});
     // Neither default nor cancel button: Enter presses it only while it has the focus.
     Command1->setAutoDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Help::Command1_Click);
 
     Label9 = makeLabel(this, QStringLiteral("Official site and download:  "),
                        {.place = twipsRect(120, 4680, 2175, 255),

@@ -47,6 +47,7 @@ public:
 
 private:
     void buildControls();
+    void connectHandlers();
     void Form_Load();
     void repaintControls();
 

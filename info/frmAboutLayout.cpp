@@ -27,6 +27,7 @@ frmAbout::frmAbout(Program& program) : program_(program) {
     placeWindow(*this, WindowPlace::clientAt(2340, 1935));
     buildControls();
     Form_Load();
+    connectHandlers();
 }
 
 void frmAbout::buildControls() {
@@ -88,10 +89,8 @@ void frmAbout::buildControls() {
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     TimerAbout = new QTimer(this);
     TimerAbout->setInterval(500);
-    connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
     TimerAbout->start();
 }
