@@ -34,6 +34,9 @@ void Help::Command1_Click() {
     close();
 }
 
+// Help holds nothing to keep, unlike the dialog and the options window that
+// their buttons only hide: OK and the close box destroy it, and its next use
+// creates it afresh.
 void Help::closeEvent(QCloseEvent* event) {
     event->accept();
     program_.helpSlot().destroy();

@@ -64,6 +64,8 @@ void frmAbout::repaintControls() {
         control->repaint();
 }
 
+// OK, Esc and the close box destroy the window, as with help: it holds
+// nothing to keep, and its next use creates it afresh.
 void frmAbout::cmdOK_Click() {
     TimerAbout->stop();
     hide();
