@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QString>
 
-// The window design's unit of places and sizes: twips (1/1440 inch), at the
-// screen's logical DPI; and its fonts.
+// Places and sizes are kept in twips (1/1440 inch) and shown at the screen's
+// logical DPI; fonts are given by family and point size.
 double logicalDpi();
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);

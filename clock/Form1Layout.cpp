@@ -1,4 +1,4 @@
-// The main window's design: every control in its place, font and colour.
+// The main window's layout: every control in its place, font and colour.
 #include "clock/Form1.h"
 
 #include "app/Control.h"
@@ -164,8 +164,7 @@ void Form1::buildFaces(QWidget* surface) {
     over.backColor = bgr(White);
     Label4 = makeLabel(surface, QString(), over);
 
-    // Like form labels, these take no clicks; the pointer needs only the ones
-    // with a tooltip.
+    // Labels take no clicks: only the ones with a tool tip need the pointer.
     for (Label* label : surface->findChildren<Label*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents, label->toolTip().isEmpty());
 

@@ -1,4 +1,4 @@
-// The help window's design: its hint labels, button and link.
+// The help window's layout: its hint labels, button and link.
 #include "info/Help.h"
 
 #include "app/Control.h"

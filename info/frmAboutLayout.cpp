@@ -1,4 +1,4 @@
-// The About window's design: its controls in their places, fonts and colours.
+// The About window's layout: its controls in their places, fonts and colours.
 #include "info/frmAbout.h"
 
 #include "app/Control.h"

@@ -1,4 +1,4 @@
-// The options window's design: its controls in their places.
+// The options window's layout: its controls in their places.
 #include "options/OptionsDialog.h"
 
 #include "app/Control.h"

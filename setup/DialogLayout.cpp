@@ -1,4 +1,4 @@
-// The dialog's design: its controls in their places and initial contents.
+// The dialog's layout: its controls in their places and initial contents.
 #include "setup/Dialog.h"
 
 #include "app/Control.h"
