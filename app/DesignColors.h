@@ -2,13 +2,13 @@
 
 #include <QColor>
 
-// The window design writes a colour as 0xBBGGRR, blue in the high byte and
-// red in the low one: 0xFF0000 is blue.
+// Colours are kept as 0xBBGGRR, blue in the high byte and red in the low
+// one: 0xFF0000 is blue.
 inline QColor bgr(unsigned value) {
     return QColor::fromRgb(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-// The colours of the window design, by the names it gives them.
+// The program's colours, by name.
 enum class DesignColor : unsigned {
     Black = 0x000000,
     White = 0xFFFFFF,

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Gives a window of the program its common design: the application icon, a
-// fixed frame with a close box and no minimise or maximise button, and the
-// design font. `kind` is Qt::Window or Qt::Dialog.
+// Gives a window what every window of the program has: the application icon,
+// a fixed frame with a close box and no minimise or maximise button, and the
+// controls' common font. `kind` is Qt::Window or Qt::Dialog.
 void setUpDesignWindow(QWidget* window, Qt::WindowType kind);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRect>
 
-// How a label of a window's design looks.
+// How a label looks.
 struct LabelLook {
     QRect place{};
     QFont font{};
@@ -20,9 +20,9 @@ struct LabelLook {
 
 // A caption drawn on its window's surface: transparent (the window shows
 // through) or opaque in its back colour, with an optional single-line border.
-// Like a form label it always starts at the top and wraps at word boundaries
-// within its width (unless word wrap is turned off); only the horizontal
-// alignment is taken from alignment().
+// It always starts at the top and wraps at word boundaries within its width
+// (unless word wrap is turned off); only the horizontal alignment is taken
+// from alignment().
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -48,5 +48,5 @@ private:
     bool border_ = false;
 };
 
-// A label of a window's design: its caption and its look.
+// A label of a window, with its caption and its look.
 Label* makeLabel(QWidget* parent, const QString& caption, const LabelLook& look);

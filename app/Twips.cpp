@@ -23,6 +23,10 @@ QRect twipsRect(int left, int top, int width, int height) {
     return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
+QSize twipsSize(int width, int height) {
+    return QSize(twipsToPixels(width), twipsToPixels(height));
+}
+
 QFont designFont(const QString& family, double pointSize, bool bold, bool italic, bool underline) {
     QFont font(family);
     // Where the Windows sans faces are missing, the desktop's default sans

@@ -48,9 +48,9 @@ public:
     // of the two readings.
     void PauseDuration(qint16 bPauseFlag, const QDateTime& pauseEnd);
 
-    // The controls keep the names the window's layout gave them. Each
-    // player's arrow button stands on his own side and starts the other
-    // side's countdown; the Game menu has a twin of each.
+    // The controls, by their fixed names. Each player's arrow button stands
+    // on his own side and starts the other side's countdown; the Game menu
+    // has a twin of each.
     QPushButton* CommSet = nullptr;   // "Set": opens the time and names dialog
     QPushButton* Command2 = nullptr;  // the left player's push: starts the right countdown
     QPushButton* CommPause = nullptr; // "Pause"

@@ -1,6 +1,7 @@
-// The main window's design: every control in its place, font and colour.
+// The main window's layout: every control in its place, font and colour.
 #include "clock/Form1.h"
 
+#include "app/Control.h"
 #include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-// The client area below the menu bar; it paints the tiles.
+// The client area below the menu bar; it paints the tiles. It keeps a copy of
+// the tile: the window's own holder is destroyed before the window's children.
 class TiledSurface : public QWidget {
 public:
     TiledSurface(QMainWindow* window, const PictureHolder& tile)
@@ -34,7 +36,7 @@ protected:
 
 private:
     QMainWindow* window_;
-    const PictureHolder& tile_;
+    const PictureHolder tile_;
 };
 
 // The six digit labels: large, opaque and framed.
@@ -58,17 +60,6 @@ Label* makeColon(QWidget* parent, int left, DesignColor color) {
                       .backColor = bgr(DesignColor::LightGrey)});
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QFont& font, int left,
-                        int width, const QString& tooltip) {
-    auto* button = new CommandButton(caption, parent);
-    button->setGeometry(twipsRect(left, 1560, width, 495));
-    button->setFont(font);
-    button->setToolTip(tooltip);
-    // Enter clicks the focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 Form1::Form1(Program& program) : program_(program) {
@@ -78,7 +69,7 @@ Form1::Form1(Program& program) : program_(program) {
     PictBckgr.picture = QPixmap(QStringLiteral(":/pictures/tile.jpg"));
 
     auto* surface = new TiledSurface(this, PictBckgr);
-    surface->setFixedSize(twipsToPixels(8505), twipsToPixels(4245));
+    surface->setFixedSize(twipsSize(8505, 4245));
     surface->setAutoFillBackground(true);
     QPalette workspace = surface->palette();
     workspace.setColor(QPalette::Window, palette().color(QPalette::Dark));
@@ -173,34 +164,47 @@ void Form1::buildFaces(QWidget* surface) {
     over.backColor = bgr(White);
     Label4 = makeLabel(surface, QString(), over);
 
-    // Like form labels, these take no clicks; the pointer needs only the ones
-    // with a tooltip.
+    // Labels take no clicks: only the ones with a tool tip need the pointer.
     for (Label* label : surface->findChildren<Label*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents, label->toolTip().isEmpty());
 
-    side(Side::Left).face = {lblHoursLeft,  lblDot1,       lblMinLeft, lblDot2,  lblSecLeft,
-                             lblDecSecLeft, lblCountdown1, Label3,     bgr(Blue)};
-    side(Side::Right).face = {lblHoursRight,  lblDot3,       lblMinRight, lblDot4,    lblSecRight,
-                              lblDecSecRight, lblCountdown2, Label4,      bgr(Purple)};
+    side(Side::Left).face = {lblHoursLeft, lblDot1,       lblMinLeft, lblDot2,
+                             lblSecLeft,   lblDecSecLeft, Label3,     bgr(Blue)};
+    side(Side::Right).face = {lblHoursRight, lblDot3,        lblMinRight, lblDot4,
+                              lblSecRight,   lblDecSecRight, Label4,      bgr(Purple)};
     side(Side::Left).moves = MovesLeft;
     side(Side::Right).moves = MovesRight;
-    side(Side::Left).name = LabelLeftName;
-    side(Side::Right).name = LabelNameRight;
 }
 
 void Form1::buildButtons(QWidget* surface) {
     const QFont captionFont = designFont(QStringLiteral("Arial"), 9.75, true);
     const QFont arrowFont = designFont(QStringLiteral("DejaVu Sans"), 24);
-    CommSet = makeButton(surface, QStringLiteral("&Set"), captionFont, 240, 615,
-                         QStringLiteral("Set Time"));
-    Command2 = makeButton(surface, QString(QChar(0x21E8)), arrowFont, 2220, 855,
-                          QStringLiteral("Clock Push Left Button. Press it also to start."));
-    CommPause = makeButton(surface, QStringLiteral("&Pause"), captionFont, 3600, 1335,
-                           QStringLiteral("Click on any button with arrow to resume"));
-    Command1 = makeButton(surface, QString(QChar(0x21E6)), arrowFont, 5460, 855,
-                          QStringLiteral("Clock Push Right Button. Press it also to start."));
-    CommReset = makeButton(surface, QStringLiteral("&Reset"), captionFont, 7680, 735,
-                           QStringLiteral("Reset to defaults"));
+    CommSet = makeControl<CommandButton>(surface, QStringLiteral("&Set"),
+                                         {.place = twipsRect(240, 1560, 615, 495),
+                                          .font = captionFont,
+                                          .toolTip = QStringLiteral("Set Time")});
+    Command2 = makeControl<CommandButton>(
+        surface, QString(QChar(0x21E8)),
+        {.place = twipsRect(2220, 1560, 855, 495),
+         .font = arrowFont,
+         .toolTip = QStringLiteral("Clock Push Left Button. Press it also to start.")});
+    CommPause = makeControl<CommandButton>(
+        surface, QStringLiteral("&Pause"),
+        {.place = twipsRect(3600, 1560, 1335, 495),
+         .font = captionFont,
+         .toolTip = QStringLiteral("Click on any button with arrow to resume")});
+    Command1 = makeControl<CommandButton>(
+        surface, QString(QChar(0x21E6)),
+        {.place = twipsRect(5460, 1560, 855, 495),
+         .font = arrowFont,
+         .toolTip = QStringLiteral("Clock Push Right Button. Press it also to start.")});
+    CommReset = makeControl<CommandButton>(surface, QStringLiteral("&Reset"),
+                                           {.place = twipsRect(7680, 1560, 735, 495),
+                                            .font = captionFont,
+                                            .toolTip = QStringLiteral("Reset to defaults")});
+    // Enter clicks the focused button, as Space does.
+    for (QPushButton* button : {CommSet, Command2, CommPause, Command1, CommReset})
+        button->setAutoDefault(true);
     setTabOrder(CommSet, Command2);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, CommPause);

@@ -32,16 +32,25 @@ struct TimeSetting {
 // hours, can show little more.
 constexpr qint32 LongestTenths = 600 * (60 * 9 + 59);
 
+qint32 wholeTenths(const TimeSetting& time) {
+    return 600 * (60 * qint32(time.hours) + qint32(time.minutes));
+}
+
 // A time below zero counts as none, so that its flag falls at once; a time
-// beyond what a face can show counts as the longest it can. A field that its
-// label cannot show (a minus sign, too many digits) shows as the time counted.
-qint32 settingTenths(TimeSetting& time) {
-    const qint32 tenths = 600 * (60 * qint32(time.hours) + qint32(time.minutes));
-    const qint32 counted = std::clamp(tenths, 0, LongestTenths);
-    if (counted != tenths || time.hours < 0 || time.hours > 9 || time.minutes < 0 ||
+// beyond what a face can show counts as the longest it can.
+qint32 settingTenths(const TimeSetting& time) {
+    return std::clamp(wholeTenths(time), 0, LongestTenths);
+}
+
+// The setting as its face shows it: as set, unless it was not counted as set
+// or its labels cannot show it (a minus sign, too many digits); then the time
+// counted.
+TimeSetting shownSetting(const TimeSetting& time) {
+    const qint32 counted = settingTenths(time);
+    if (counted != wholeTenths(time) || time.hours < 0 || time.hours > 9 || time.minutes < 0 ||
         time.minutes > 99)
-        time = {qint16(counted / 36000), qint16(counted / 600 % 60)};
-    return counted;
+        return {qint16(counted / 36000), qint16(counted / 600 % 60)};
+    return time;
 }
 
 void showInitialFace(const ClockFace& face, const TimeSetting& time) {
@@ -86,10 +95,10 @@ void NewGameSetup(Program& program, qint16 bWriteHeader) {
     state.RightTenths = settingTenths(right);
     state.ZeitnotLimit = (state.LeftTenths < 6000 || state.RightTenths < 6000) ? 600 : 1800;
 
-    showInitialFace(form.side(Side::Left).face, left);
+    showInitialFace(form.side(Side::Left).face, shownSetting(left));
     form.lblDecSecLeft->setText(QStringLiteral("0"));
     form.lblDecSecRight->setText(QStringLiteral("0"));
-    showInitialFace(form.side(Side::Right).face, right);
+    showInitialFace(form.side(Side::Right).face, shownSetting(right));
 
     form.mnuGameLeft->setEnabled(true);
     form.mnuGameRight->setEnabled(true);

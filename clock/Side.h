@@ -24,7 +24,6 @@ struct ClockFace {
     Label* colon2 = nullptr; // between minutes and seconds
     Label* seconds = nullptr;
     Label* tenths = nullptr;
-    Label* countdownCaption = nullptr;
     Label* overlay = nullptr; // "Over" at this side's flag fall
     QColor digitColor;        // normal text colour of minutes, seconds and colon2
 };
@@ -36,7 +35,6 @@ struct SideControls {
     Countdown countdown;     // this side's running time
     ClockFace face;
     Label* moves = nullptr;
-    Label* name = nullptr;
     QPushButton* startButton = nullptr; // the push button that starts this side's countdown
     QAction* startItem = nullptr;       // its Game-menu twin
 };

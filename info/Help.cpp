@@ -4,7 +4,15 @@
 #include "info/RandomSource.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QWindow>
+
+void Help::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &Help::Command1_Click);
+    programWasActive_ = QGuiApplication::focusWindow() != nullptr;
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Help::focusWindowChanged);
+}
 
 void Help::Form_Activate() {
     QPalette colored = palette();
@@ -26,6 +34,9 @@ void Help::Command1_Click() {
     close();
 }
 
+// Help holds nothing to keep, unlike the dialog and the options window that
+// their buttons only hide: OK and the close box destroy it, and its next use
+// creates it afresh.
 void Help::closeEvent(QCloseEvent* event) {
     event->accept();
     program_.helpSlot().destroy();

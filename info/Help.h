@@ -19,8 +19,8 @@ public:
     void Form_Activate();
     void Command1_Click();
 
-    // The controls keep the names the window's layout gave them: the title,
-    // the hints from top to bottom, OK, and the site's link with its caption.
+    // The controls, by their fixed names: the title, the hints from top to
+    // bottom, OK, and the site's link with its caption.
     Label* Label1 = nullptr;
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
@@ -37,6 +37,7 @@ protected:
 
 private:
     void buildControls();
+    void connectHandlers();
     void focusWindowChanged(QWindow* now);
 
     Program& program_;

@@ -1,6 +1,7 @@
-// The help window's design: its hint labels, button and link.
+// The help window's layout: its hint labels, button and link.
 #include "info/Help.h"
 
+#include "app/Control.h"
 #include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
@@ -10,9 +11,7 @@
 #include "app/WindowPlace.h"
 #include "info/LinkLabel.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QWindow>
 
 Help::Help(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" General Help"));
@@ -20,12 +19,10 @@ Help::Help(Program& program) : program_(program) {
     QPalette blue = palette();
     blue.setColor(QPalette::Window, bgr(DesignColor::Blue));
     setPalette(blue);
-    setFixedSize(twipsRect(0, 0, 4530, 4995).size());
+    setFixedSize(twipsSize(4530, 4995));
     placeWindow(*this, WindowPlace::centred());
     buildControls();
-
-    programWasActive_ = QGuiApplication::focusWindow() != nullptr;
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Help::focusWindowChanged);
+    connectHandlers();
 }
 
 void Help::buildControls() {
@@ -92,12 +89,12 @@ void Help::buildControls() {
                          .backColor = bgr(PaleYellow),
                          .opaque = true});
 
-    Command1 = new CommandButton(QStringLiteral("&OK"), this);
-    Command1->setGeometry(twipsRect(3840, 3720, 615, 855));
-    Command1->setFont(designFont(QStringLiteral("Times New Roman"), 14.25));
+    Command1 =
+        makeControl<CommandButton>(this, QStringLiteral("&OK"),
+                                   {.place = twipsRect(3840, 3720, 615, 855),
+                                    .font = designFont(QStringLiteral("Times New Roman"), 14.25)});
     // Neither default nor cancel button: Enter presses it only while it has the focus.
     Command1->setAutoDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Help::Command1_Click);
 
     Label9 = makeLabel(this, QStringLiteral("Official site and download:  "),
                        {.place = twipsRect(120, 4680, 2175, 255),

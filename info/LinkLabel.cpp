@@ -8,10 +8,14 @@ QString ProductSiteUrl() {
     return QStringLiteral(TEMPOVAR_SITE_URL);
 }
 
-static QCursor linkCursor() {
+namespace {
+
+QCursor linkCursor() {
     // The fingertip of the hand picture.
     return QCursor(QPixmap(QStringLiteral(":/cursors/link.png")), 12, 1);
 }
+
+} // namespace
 
 LinkLabel::LinkLabel(QWidget* parent, Browser& browser, CursorFrom cursorFrom)
     : Label(parent, ProductSiteUrl()), browser_(browser) {

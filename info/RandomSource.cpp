@@ -9,9 +9,13 @@ float RandomSource::next() {
     return float(state_ >> 40) / float(1 << 24);
 }
 
-static int component(float value) {
+namespace {
+
+int component(float value) {
     return int(std::floor(double(value) * 255.0));
 }
+
+} // namespace
 
 QColor randomColor(RandomSource& random) {
     const int red = component(random.next());

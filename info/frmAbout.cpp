@@ -27,6 +27,11 @@ QString versionText(qint16 major, qint16 minor, qint16 revision) {
     return QStringLiteral("V. %1.%2.%3 May 2002").arg(major).arg(minor).arg(revision);
 }
 
+void frmAbout::connectHandlers() {
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
+}
+
 void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("About ") + QCoreApplication::applicationName());
     lblVersion->setText(
@@ -59,6 +64,8 @@ void frmAbout::repaintControls() {
         control->repaint();
 }
 
+// OK, Esc and the close box destroy the window, as with help: it holds
+// nothing to keep, and its next use creates it afresh.
 void frmAbout::cmdOK_Click() {
     TimerAbout->stop();
     hide();

@@ -29,7 +29,7 @@ public:
     // Esc and the close box do what OK does.
     void reject() override;
 
-    // The controls keep the names the window's layout gave them.
+    // The controls, by their fixed names.
     Label* Label1 = nullptr; // the title
     QLabel* picIcon = nullptr;
     Label* lblVersion = nullptr;
@@ -47,6 +47,7 @@ public:
 
 private:
     void buildControls();
+    void connectHandlers();
     void Form_Load();
     void repaintControls();
 

@@ -1,6 +1,7 @@
-// The About window's design: its controls in their places, fonts and colours.
+// The About window's layout: its controls in their places, fonts and colours.
 #include "info/frmAbout.h"
 
+#include "app/Control.h"
 #include "app/DesignColors.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
@@ -21,11 +22,12 @@ frmAbout::frmAbout(Program& program) : program_(program) {
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    setFixedSize(twipsRect(0, 0, 5820, 3780).size());
+    setFixedSize(twipsSize(5820, 3780));
     // Not centred: the window opens at its own place on the screen.
     placeWindow(*this, WindowPlace::clientAt(2340, 1935));
     buildControls();
     Form_Load();
+    connectHandlers();
 }
 
 void frmAbout::buildControls() {
@@ -81,16 +83,14 @@ void frmAbout::buildControls() {
     picIcon->move(twipsRect(120, 240, 540, 540).topLeft());
     picIcon->resize(picIcon->sizeHint());
 
-    cmdOK = new CommandButton(QStringLiteral("&OK"), this);
-    cmdOK->setGeometry(twipsRect(5040, 2640, 660, 825));
-    cmdOK->setFont(designFont(QStringLiteral("Arial"), 9.75, true));
+    cmdOK = makeControl<CommandButton>(this, QStringLiteral("&OK"),
+                                       {.place = twipsRect(5040, 2640, 660, 825),
+                                        .font = designFont(QStringLiteral("Arial"), 9.75, true)});
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     TimerAbout = new QTimer(this);
     TimerAbout->setInterval(500);
-    connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
     TimerAbout->start();
 }

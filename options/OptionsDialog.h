@@ -21,7 +21,7 @@ public:
     void CheckToLog_Click();
     void CloseButton_Click();
 
-    // The controls keep the names the window's layout gave them.
+    // The controls, by their fixed names.
     QPushButton* CloseButton = nullptr;  // shows the main window with a new game
     QCheckBox* CheckToMute = nullptr;    // checked: no sound cue plays
     QCheckBox* CheckToLog = nullptr;     // checked: the game log is written

@@ -66,7 +66,8 @@ void Dialog::Form_Unload() {
     showActive(form);
 }
 
-// The close box destroys the dialog; its next use creates it afresh.
+// OK and Cancel only hide the dialog, as its fields are the settings; the
+// close box destroys it, edits and all, and its next use creates it afresh.
 void Dialog::closeEvent(QCloseEvent* event) {
     // A message box in front blocks the close box, as with any modal box: a
     // check that waits for it must find its fields when it goes on.

@@ -24,9 +24,9 @@ public:
     // Esc chooses Cancel.
     void reject() override;
 
-    // The controls keep the names the window's layout gave them. The side
-    // frames are captioned with the players' names; the four small frames
-    // ("hours", "min") only draw a border around the fields over them.
+    // The controls, by their fixed names. The side frames are captioned with
+    // the players' names; the four small frames ("hours", "min") only draw a
+    // border around the fields over them.
     std::array<QGroupBox*, 2> Frame2{}; // 0: the right side, 1: the left side
     std::array<QGroupBox*, 4> Frame1{};
     QComboBox* Combo1 = nullptr; // left hours

@@ -1,6 +1,7 @@
-// The dialog's design: its controls in their places and initial contents.
+// The dialog's layout: its controls in their places and initial contents.
 #include "setup/Dialog.h"
 
+#include "app/Control.h"
 #include "app/DesignWindow.h"
 #include "app/InstantButton.h"
 #include "app/Program.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect place, const QFont& font) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setGeometry(place);
-    frame->setFont(font);
-    return frame;
-}
-
-QComboBox* makeHours(QWidget* parent, QRect place, const QFont& font) {
-    auto* combo = new QComboBox(parent);
+// Makes a new combo box an hours field: 0 to 9 to choose, or typed.
+QComboBox* offerHours(QComboBox* combo) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // Qt gives an editable combo an inline completer. Among single digits it
@@ -33,16 +27,7 @@ QComboBox* makeHours(QWidget* parent, QRect place, const QFont& font) {
     combo->setCompleter(nullptr);
     for (int hour = 0; hour <= 9; ++hour)
         combo->addItem(QString::number(hour));
-    combo->setGeometry(place);
-    combo->setFont(font);
     return combo;
-}
-
-QLineEdit* makeTextBox(QWidget* parent, const QString& text, QRect place, const QFont& font) {
-    auto* box = new QLineEdit(text, parent);
-    box->setGeometry(place);
-    box->setFont(font);
-    return box;
 }
 
 } // namespace
@@ -50,7 +35,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, QRect place, const 
 Dialog::Dialog(Program& program) : program_(program) {
     setWindowTitle(QStringLiteral(" Set initial time or leave default presets"));
     setUpDesignWindow(this, Qt::Dialog);
-    setFixedSize(twipsToPixels(5160), twipsToPixels(2280));
+    setFixedSize(twipsSize(5160, 2280));
     // Placed once: a dialog would otherwise centre itself anew at every showing.
     placeWindow(*this, WindowPlace::centred());
     buildControls();
@@ -68,38 +53,51 @@ void Dialog::buildControls() {
 
     // Frames first, so the fields lying over them are drawn in front.
     Frame2[1] =
-        makeFrame(this, QStringLiteral("Left player"), twipsRect(120, 120, 1935, 1215), sideFont);
-    Frame1[3] = makeFrame(this, QStringLiteral("hours"), twipsRect(240, 360, 855, 855), unitFont);
-    Frame1[1] = makeFrame(this, QStringLiteral("min"), twipsRect(1200, 360, 735, 855), unitFont);
+        makeControl<QGroupBox>(this, QStringLiteral("Left player"),
+                               {.place = twipsRect(120, 120, 1935, 1215), .font = sideFont});
+    Frame1[3] = makeControl<QGroupBox>(this, QStringLiteral("hours"),
+                                       {.place = twipsRect(240, 360, 855, 855), .font = unitFont});
+    Frame1[1] = makeControl<QGroupBox>(this, QStringLiteral("min"),
+                                       {.place = twipsRect(1200, 360, 735, 855), .font = unitFont});
     Frame2[0] =
-        makeFrame(this, QStringLiteral("Right player"), twipsRect(2160, 120, 1935, 1215), sideFont);
-    Frame1[2] = makeFrame(this, QStringLiteral("hours"), twipsRect(2280, 360, 855, 855), unitFont);
-    Frame1[0] = makeFrame(this, QStringLiteral("min"), twipsRect(3240, 360, 735, 855), unitFont);
-    FrameLeftPlName = makeFrame(this, QStringLiteral("Left player's name"),
-                                twipsRect(120, 1440, 2415, 735), nameFrameFont);
-    FrameRightPlName = makeFrame(this, QStringLiteral("Right player's name"),
-                                 twipsRect(2640, 1440, 2415, 735), nameFrameFont);
+        makeControl<QGroupBox>(this, QStringLiteral("Right player"),
+                               {.place = twipsRect(2160, 120, 1935, 1215), .font = sideFont});
+    Frame1[2] = makeControl<QGroupBox>(this, QStringLiteral("hours"),
+                                       {.place = twipsRect(2280, 360, 855, 855), .font = unitFont});
+    Frame1[0] = makeControl<QGroupBox>(this, QStringLiteral("min"),
+                                       {.place = twipsRect(3240, 360, 735, 855), .font = unitFont});
+    FrameLeftPlName =
+        makeControl<QGroupBox>(this, QStringLiteral("Left player's name"),
+                               {.place = twipsRect(120, 1440, 2415, 735), .font = nameFrameFont});
+    FrameRightPlName =
+        makeControl<QGroupBox>(this, QStringLiteral("Right player's name"),
+                               {.place = twipsRect(2640, 1440, 2415, 735), .font = nameFrameFont});
 
-    Combo1 = makeHours(this, twipsRect(360, 600, 630, 390), fieldFont);
-    Text2 = makeTextBox(this, QStringLiteral("05"), twipsRect(1320, 600, 495, 420), fieldFont);
-    Combo2 = makeHours(this, twipsRect(2400, 600, 615, 390), fieldFont);
-    Text4 = makeTextBox(this, QStringLiteral("05"), twipsRect(3360, 600, 495, 420), fieldFont);
+    Combo1 = offerHours(
+        makeControl<QComboBox>(this, {.place = twipsRect(360, 600, 630, 390), .font = fieldFont}));
+    Text2 = makeControl<QLineEdit>(this, QStringLiteral("05"),
+                                   {.place = twipsRect(1320, 600, 495, 420), .font = fieldFont});
+    Combo2 = offerHours(
+        makeControl<QComboBox>(this, {.place = twipsRect(2400, 600, 615, 390), .font = fieldFont}));
+    Text4 = makeControl<QLineEdit>(this, QStringLiteral("05"),
+                                   {.place = twipsRect(3360, 600, 495, 420), .font = fieldFont});
 
-    OKButton = new CommandButton(QStringLiteral("&OK"), this);
-    OKButton->setGeometry(twipsRect(4200, 240, 855, 375));
-    OKButton->setFont(buttonFont);
+    OKButton = makeControl<CommandButton>(
+        this, QStringLiteral("&OK"), {.place = twipsRect(4200, 240, 855, 375), .font = buttonFont});
     OKButton->setDefault(true);
-    CancelButton = new CommandButton(QStringLiteral("&Cancel"), this);
-    CancelButton->setGeometry(twipsRect(4200, 840, 855, 375));
-    CancelButton->setFont(buttonFont);
+    CancelButton =
+        makeControl<CommandButton>(this, QStringLiteral("&Cancel"),
+                                   {.place = twipsRect(4200, 840, 855, 375), .font = buttonFont});
     // Enter presses a focused button, as on any dialog; elsewhere it is OK.
     CancelButton->setAutoDefault(true);
     OKButton->setAutoDefault(true);
 
-    TxtBxLeftPlNam = makeTextBox(FrameLeftPlName, QStringLiteral("Left player"),
-                                 twipsRect(120, 240, 2175, 405), nameFont);
-    TxtBxRightPlNam = makeTextBox(this, QStringLiteral("Right player"),
-                                  twipsRect(2760, 1680, 2175, 405), nameFont);
+    TxtBxLeftPlNam =
+        makeControl<QLineEdit>(FrameLeftPlName, QStringLiteral("Left player"),
+                               {.place = twipsRect(120, 240, 2175, 405), .font = nameFont});
+    TxtBxRightPlNam =
+        makeControl<QLineEdit>(this, QStringLiteral("Right player"),
+                               {.place = twipsRect(2760, 1680, 2175, 405), .font = nameFont});
     for (QLineEdit* name : {TxtBxLeftPlNam, TxtBxRightPlNam})
         name->setValidator(new PlayerNameText(name, 15));
 

@@ -22,7 +22,9 @@ void Dialog::TxtBxRightPlNam_Change() {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = static_cast<QLineEdit*>(watched);
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return false;
     switch (event->type()) {
     case QEvent::FocusIn: {
         // Coming back to the window is no new visit to the box.
