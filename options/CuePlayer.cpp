@@ -215,11 +215,11 @@ void CuePlayer::Worker::start(const WaveImage& cue) {
     cutOff();
     if (cue.channels > int(PA_CHANNELS_MAX) || cue.samples.isEmpty())
         return;
-    const pa_sample_spec spec{cue.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                              std::uint32_t(cue.sampleRate), std::uint8_t(cue.channels)};
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_spec format{cue.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                std::uint32_t(cue.sampleRate), std::uint8_t(cue.channels)};
+    if (!pa_sample_spec_valid(&format))
         return;
-    stream_ = pa_stream_new(context_, "cue", &spec, nullptr);
+    stream_ = pa_stream_new(context_, "cue", &format, nullptr);
     if (!stream_)
         return;
     sounding_ = cue;
@@ -232,8 +232,9 @@ void CuePlayer::Worker::start(const WaveImage& cue) {
     const auto whole = std::uint32_t(cue.samples.size());
     const auto serverChooses = std::uint32_t(-1);
     const pa_buffer_attr buffer{serverChooses, whole, whole, serverChooses, serverChooses};
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) <
-        0)
+    const int connected =
+        pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr);
+    if (connected < 0)
         cutOff();
 }
 
